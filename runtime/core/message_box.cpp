@@ -1,0 +1,20 @@
+#include "runtime/core/message_box.h"
+
+#include <iostream>
+
+namespace velquist {
+
+Seam<int(const MessageBox&)> message_box_seam([](const MessageBox& box) {
+    std::cerr << box.title << ": " << box.text << '\n';
+    if (box.buttons == Buttons::Ok)
+        return 1;
+    return box.buttons == Buttons::YesNoCancel ? 3 : 2;
+});
+
+int message_box(std::string title, std::string text, Icon icon, Buttons buttons,
+                int default_button) {
+    return message_box_seam(
+        MessageBox{std::move(title), std::move(text), icon, buttons, default_button});
+}
+
+} // namespace velquist
