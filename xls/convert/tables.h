@@ -43,6 +43,8 @@ struct ObjectRow {
     Length width = 0; ///< In layout units once `mergeflag` is set.
     Length height = 0;
 
+    std::string text; ///< What a text object says.
+    std::string textexp;
     bool visible = false;
     std::string visibleexp;
     std::string format; ///< A spreadsheet number format.
