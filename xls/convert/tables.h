@@ -124,6 +124,8 @@ struct LineRow {
     LineStyle penwidth = LineStyle::Thin;
 
     LineType linetype = LineType::Horizontal;
+    /// A horizontal line runs below its row, or above row 1 if no object lies above it.
+    bool above_all_objects = false;
     int startrow = 1;
     int endrow = 1;
     int startcol = 0;

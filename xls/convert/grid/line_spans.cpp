@@ -54,6 +54,7 @@ void place_lines(const Analysis& analysis, const BandContents& band) {
     const Ruler ruler(analysis, band);
     for (LineRow* line : band.horizontal_lines) {
         const ObjectRow* above = ruler.last_object_above(line->y1);
+        line->above_all_objects = above == nullptr;
         line->startrow = line->endrow = above ? above->startrow : 1;
         line->startcol = ruler.column_at(line->x1);
         line->endcol = ruler.last_column_of(*line);

@@ -45,13 +45,15 @@ Length origin_of(const Analysis& analysis, const std::string& reportname) {
 
 /// The height that the horizontal lines give to the row of `object`; 0 when they give none.
 Length ruled_height(const BandContents& band, const ObjectRow& object, Length origin) {
-    const auto on_row = [](int row) {
-        return [row](const LineRow& line) { return line.startrow == row; };
+    const auto on_top_of = [](int row) {
+        return [row](const LineRow& line) {
+            return row == (line.above_all_objects ? 1 : line.startrow + 1);
+        };
     };
-    const LineRow* lower = first_of(band.horizontal_lines, on_row(object.startrow + 1));
+    const LineRow* lower = first_of(band.horizontal_lines, on_top_of(object.startrow + 1));
     if (!lower)
         return 0;
-    if (const LineRow* upper = last_of(band.horizontal_lines, on_row(object.startrow)))
+    if (const LineRow* upper = last_of(band.horizontal_lines, on_top_of(object.startrow)))
         return lower->y1 - upper->y1;
     return lower->y1 - (object.startrow == 1 ? origin : object.y);
 }
