@@ -15,6 +15,8 @@ struct MessageBox {
     Icon icon = Icon::Information;
     Buttons buttons = Buttons::Ok;
     int default_button = 1;
+    /// The cause of a failure, shown less prominently below the text.
+    std::string detail;
 };
 
 /// Writes to the standard error stream and answers with the last button (no, cancel), until the
@@ -25,5 +27,6 @@ extern Seam<int(const MessageBox&)> message_box_seam;
 /// 2 for the second (no, cancel). Never call it while a transaction is open.
 int message_box(std::string title, std::string text, Icon icon = Icon::Information,
                 Buttons buttons = Buttons::Ok, int default_button = 1);
+int message_box(const MessageBox& box);
 
 } // namespace velquist

@@ -1,0 +1,138 @@
+#include "runtime/sql/connection.h"
+
+#include "runtime/sql/session.h"
+
+#include <utility>
+
+namespace velquist {
+
+Connection sqlca;
+
+Seam<void(std::string_view)> statement_seam([](std::string_view) {});
+
+Connection::Connection() = default;
+Connection::~Connection() = default;
+
+template <class Operation>
+auto Connection::recording_outcome(Operation operation) {
+    sqlcode_ = sql_ok;
+    sqlerrtext_.clear();
+    try {
+        return operation();
+    } catch (const SqlError& error) {
+        sqlcode_ = sql_failed;
+        sqlerrtext_ = error.driver_text();
+        doomed_ = in_transaction();
+        throw;
+    }
+}
+
+void Connection::connect(const DataSource& source) {
+    disconnect();
+    session_ = recording_outcome([&] { return Session::open(source); });
+}
+
+void Connection::connect_to_file(std::string_view path) {
+    disconnect();
+    session_ = recording_outcome([&] { return Session::open_file(path); });
+}
+
+void Connection::disconnect() {
+    if (session_ && in_transaction()) {
+        session_->rollback();
+        doomed_ = true;
+    }
+    session_.reset();
+}
+
+Dbms Connection::dbms() const {
+    return session().dbms();
+}
+
+int Connection::select_count(std::string_view sql, const Parameters& parameters) {
+    int count = 0;
+    open_cursor(sql, parameters).fetch(count);
+    return count;
+}
+
+Cursor Connection::open_cursor(std::string_view sql, const Parameters& parameters) {
+    auto rows = recording_outcome([&] { return session_for(sql).query(sql, parameters); });
+    if (rows.row_count() == 0)
+        sqlcode_ = sql_no_row;
+    return rows;
+}
+
+int Connection::execute_statement(std::string_view sql, const Parameters& parameters) {
+    return recording_outcome([&] {
+        require_transaction();
+        return session_for(sql).execute(sql, parameters);
+    });
+}
+
+std::int64_t Connection::insert_with_key(std::string_view sql, const Parameters& parameters,
+                                         std::string_view key_column) {
+    return recording_outcome([&] {
+        require_transaction();
+        return session_for(sql).insert_with_key(sql, parameters, key_column);
+    });
+}
+
+void Connection::on_commit(std::function<void()> action) {
+    require_transaction();
+    commit_actions_.push_back(std::move(action));
+}
+
+void Connection::on_rollback(std::function<void()> action) {
+    require_transaction();
+    rollback_actions_.push_back(std::move(action));
+}
+
+void Connection::open_scope() {
+    if (!in_transaction())
+        recording_outcome([&] { session_for("BEGIN").begin(); });
+    ++open_scopes_;
+}
+
+void Connection::commit() {
+    if (open_scopes_ == 1)
+        recording_outcome([&] { session_for("COMMIT").commit(); });
+    if (--open_scopes_ > 0)
+        return;
+    rollback_actions_.clear();
+    for (const auto& action : std::exchange(commit_actions_, {}))
+        action();
+}
+
+void Connection::rollback() noexcept {
+    doomed_ = --open_scopes_ > 0;
+    if (doomed_)
+        return;
+    if (session_)
+        session_->rollback();
+    commit_actions_.clear();
+    const auto actions = std::exchange(rollback_actions_, {});
+    for (auto action = actions.rbegin(); action != actions.rend(); ++action)
+        (*action)();
+}
+
+Session& Connection::session() const {
+    if (!session_)
+        throw SqlError("尚未连接数据库", SqlFailure::Disconnected);
+    return *session_;
+}
+
+Session& Connection::session_for(std::string_view sql) const {
+    // After a failure the database may have rolled back by itself; a further statement would then
+    // run outside the transaction and stay.
+    if (doomed_)
+        throw SqlError("事务中已有操作失败，只能撤销");
+    statement_seam(sql);
+    return session();
+}
+
+void Connection::require_transaction() const {
+    if (!in_transaction())
+        throw SqlError("只能在事务中写入数据库");
+}
+
+} // namespace velquist

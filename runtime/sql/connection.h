@@ -1,0 +1,111 @@
+#pragma once
+
+#include "runtime/core/seam.h"
+#include "runtime/sql/cursor.h"
+#include "runtime/sql/parameter.h"
+#include "runtime/sql/sql_error.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velquist {
+
+class Session;
+
+struct DataSource {
+    std::string name;
+    std::string user;
+    std::string password;
+};
+
+enum class Dbms { Sqlite, Postgresql };
+
+/// The transaction object: one ODBC connection, on which statements run one after the other.
+///
+/// Values reach a statement only as `?` parameters, and each text is prepared once. A failure sets
+/// `sqlcode` and `sqlerrtext` and throws `SqlError`; finding no row is an ordinary result. Writes
+/// need an open `Transaction`; a read outside one leaves no lock behind.
+///
+/// The same text must run on SQLite and PostgreSQL. Keep comments out of it, give subqueries an
+/// alias, group by every plain column that is selected, write `CAST(? AS TEXT)` where nothing else
+/// tells a parameter's type, and do not count on the database for the order of Chinese texts.
+class Connection {
+public:
+    static constexpr int sql_ok = 0;
+    static constexpr int sql_no_row = 100;
+    static constexpr int sql_failed = -1;
+
+    Connection();
+    ~Connection();
+
+    /// Never prompts. The user and the password reach the driver as arguments of their own, so no
+    /// character in them has a meaning.
+    void connect(const DataSource& source);
+    /// Opens an SQLite file that exists, without a data source.
+    void connect_to_file(std::string_view path);
+    /// Harmless if there is no connection.
+    void disconnect();
+    bool is_connected() const { return session_ != nullptr; }
+    Dbms dbms() const;
+
+    /// Reads the first row into `outputs` (see `Cursor`); false, with them untouched, if none.
+    template <class... Outputs>
+    [[nodiscard]] bool select_into(std::string_view sql, const Parameters& parameters,
+                                   Outputs&&... outputs) {
+        return open_cursor(sql, parameters).fetch(std::forward<Outputs>(outputs)...);
+    }
+    /// The result of a `SELECT COUNT(*)`.
+    int select_count(std::string_view sql, const Parameters& parameters = {});
+    Cursor open_cursor(std::string_view sql, const Parameters& parameters = {});
+
+    /// Runs an INSERT, UPDATE, DELETE or definition, and gives the number of rows that it hit.
+    int execute_statement(std::string_view sql, const Parameters& parameters = {});
+    /// Runs the INSERT of one row and gives the value that the database chose for `key_column`.
+    std::int64_t insert_with_key(std::string_view sql, const Parameters& parameters,
+                                 std::string_view key_column);
+
+    bool in_transaction() const { return open_scopes_ > 0; }
+    /// Runs `action` once the open transaction has been committed. It must not throw.
+    void on_commit(std::function<void()> action);
+    /// Runs `action` once it has been rolled back, the latest action first. It must not throw.
+    void on_rollback(std::function<void()> action);
+
+    /// The outcome of the last operation, and the driver's text if that was a failure.
+    int sqlcode() const { return sqlcode_; }
+    const std::string& sqlerrtext() const { return sqlerrtext_; }
+
+private:
+    friend class Transaction;
+
+    void open_scope();
+    void commit();
+    void rollback() noexcept;
+
+    template <class Operation>
+    auto recording_outcome(Operation operation);
+    Session& session() const;
+    Session& session_for(std::string_view sql) const;
+    void require_transaction() const;
+
+    std::unique_ptr<Session> session_;
+    int sqlcode_ = sql_ok;
+    std::string sqlerrtext_;
+
+    int open_scopes_ = 0;
+    /// Something in the open transaction has failed, so that it can only be rolled back.
+    bool doomed_ = false;
+    std::vector<std::function<void()>> commit_actions_;
+    std::vector<std::function<void()>> rollback_actions_;
+};
+
+/// The application's one connection.
+extern Connection sqlca;
+
+/// Sees the text of every statement just before it runs, and "BEGIN" and "COMMIT" for the two ends
+/// of a transaction. A test throws `SqlError` from it to make that step fail.
+extern Seam<void(std::string_view sql)> statement_seam;
+
+} // namespace velquist

@@ -1,0 +1,110 @@
+#include "runtime/sql/session.h"
+
+#include "runtime/core/text.h"
+
+namespace velquist {
+
+namespace {
+
+constexpr std::string_view lock_wait_ms = "2500";
+
+std::int64_t only_number(Cursor rows) {
+    std::int64_t number = 0;
+    if (!rows.fetch(number))
+        throw SqlError("没有写入新记录");
+    return number;
+}
+
+/// Transactions are plain statements here. The driver's own take the lock only at the first write,
+/// and lose track of a transaction that SQLite has rolled back by itself, as on a full disk.
+class SqliteSession final : public Session {
+public:
+    using Session::Session;
+
+    Dbms dbms() const override { return Dbms::Sqlite; }
+    void begin() override { link().execute("BEGIN IMMEDIATE"); }
+    void commit() override { link().execute("COMMIT"); }
+
+    // The driver drops the rows of a RETURNING clause.
+    std::int64_t insert_with_key(std::string_view sql, const Parameters& parameters,
+                                 std::string_view) override {
+        link().execute(sql, parameters);
+        return only_number(link().query("SELECT last_insert_rowid() WHERE changes() > 0"));
+    }
+
+private:
+    void undo() override { link().execute("ROLLBACK"); }
+};
+
+/// Transactions go through the driver here, which would commit a plain BEGIN at once.
+class PostgresqlSession final : public Session {
+public:
+    explicit PostgresqlSession(std::unique_ptr<odbc::Link> opened) : Session(std::move(opened)) {
+        link().execute("SET client_encoding = 'UTF8'");
+        link().execute("SET lock_timeout = " + std::string(lock_wait_ms));
+    }
+
+    Dbms dbms() const override { return Dbms::Postgresql; }
+
+    void begin() override {
+        link().set_autocommit(false);
+        try {
+            link().query("SELECT pg_advisory_xact_lock(1)");
+        } catch (const SqlError&) {
+            rollback();
+            throw;
+        }
+    }
+
+    void commit() override { end(SQL_COMMIT); }
+
+    std::int64_t insert_with_key(std::string_view sql, const Parameters& parameters,
+                                 std::string_view key_column) override {
+        const auto returning = std::string(sql).append(" RETURNING ").append(key_column);
+        return only_number(link().query(returning, parameters));
+    }
+
+private:
+    void undo() override { end(SQL_ROLLBACK); }
+
+    void end(SQLSMALLINT completion) {
+        link().end_transaction(completion);
+        link().set_autocommit(true);
+    }
+};
+
+/// SQLite's driver ends a value at the first ";", in braces or not; a URI can hide that one.
+std::string file_uri(std::string_view path) {
+    auto uri = replace_all(path, "%", "%25");
+    for (const auto& [character, escape] : {std::pair{";", "%3B"}, {"?", "%3F"}, {"#", "%23"}})
+        uri = replace_all(uri, character, escape);
+    return "file:" + uri;
+}
+
+} // namespace
+
+std::unique_ptr<Session> Session::open(const DataSource& source) {
+    auto link = std::make_unique<odbc::Link>(source.name, source.user, source.password);
+    const auto name = link->dbms_name();
+    if (name == "SQLite")
+        return std::make_unique<SqliteSession>(std::move(link));
+    if (name == "PostgreSQL")
+        return std::make_unique<PostgresqlSession>(std::move(link));
+    throw SqlError("不支持这种数据库: " + name);
+}
+
+std::unique_ptr<Session> Session::open_file(std::string_view path) {
+    const auto connect_text = "DRIVER=SQLite3;NoCreat=1;SyncPragma=FULL;FKSupport=1;Timeout=" +
+                              std::string(lock_wait_ms) + ";Database=" + file_uri(path);
+    return std::make_unique<SqliteSession>(std::make_unique<odbc::Link>(connect_text));
+}
+
+void Session::rollback() noexcept {
+    try {
+        undo();
+    } catch (const SqlError&) {
+        // The database has undone the transaction by itself, or the connection is gone with it.
+    }
+}
+
+} // namespace velquist

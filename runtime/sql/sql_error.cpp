@@ -1,0 +1,30 @@
+#include "runtime/sql/sql_error.h"
+
+namespace velquist {
+
+namespace {
+
+const char* explanation(SqlFailure failure) {
+    switch (failure) {
+    case SqlFailure::Locked:
+        return "数据库正被其他程序使用，请稍后再试。";
+    case SqlFailure::DiskFull:
+        return "磁盘空间不足或无法读写，请检查磁盘后再试。";
+    case SqlFailure::Duplicate:
+        return "已有相同的记录，名称或编号不能重复。";
+    case SqlFailure::Disconnected:
+        return "与数据库的连接已中断，请检查网络和数据库服务器。";
+    case SqlFailure::Other:
+        break;
+    }
+    return "数据库操作失败。";
+}
+
+} // namespace
+
+SqlError::SqlError(std::string driver_text, SqlFailure failure)
+    : RuntimeError(explanation(failure) + ('\n' + driver_text)),
+      driver_text_(std::move(driver_text)),
+      failure_(failure) {}
+
+} // namespace velquist
