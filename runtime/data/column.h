@@ -36,6 +36,7 @@ enum class EditStyle {
     Edit,
     DropDownList,  ///< offers the column's code table
     DropDownChild, ///< offers the rows of another definition
+    CheckBox,      ///< ticked for the first entry of the code table; cleared, it stores the second
 };
 
 /// A stored value and the text shown for it.

@@ -58,6 +58,8 @@ struct TableColumn {
                            std::string display_column = {});
     /// The drop-down also takes text that it does not offer.
     TableColumn& allow_typing();
+    /// A box to tick. Paper and exports show the two values as "是" and "否".
+    TableColumn& check_box(Value ticked, Value cleared);
 };
 
 /// Formatted and aligned as suits the type.

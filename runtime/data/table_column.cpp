@@ -113,6 +113,12 @@ TableColumn& TableColumn::allow_typing() {
     return *this;
 }
 
+TableColumn& TableColumn::check_box(Value ticked, Value cleared) {
+    column.edit_style = EditStyle::CheckBox;
+    column.codes = {{std::move(ticked), "是"}, {std::move(cleared), "否"}};
+    return align(Alignment::Center);
+}
+
 TableColumn typed_column(std::string name, ColumnType type, std::string heading, int width) {
     return {.column = {.name = name, .type = type},
             .cell = {.kind = ObjectKind::Column,
