@@ -66,6 +66,14 @@ function(velquist_library name)
   target_link_libraries(velquist_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
+# velquist_resources(<name> <patterns>...)
+# Compiles files of this folder and below into the library, each as ":/<its path in the project>".
+function(velquist_resources name)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARGN})
+  qt_add_resources(velquist_${name} ${name} PREFIX / BASE ${PROJECT_SOURCE_DIR} FILES ${files})
+  target_link_libraries(velquist_${name} PRIVATE Qt6::Core)
+endfunction()
+
 # velquist_test(<name> <libraries>...)
 # The program test_<name>; CTest runs each of its cases as <name>.<suite>.<case>.
 # The libraries include the one with main(), such as GTest::gtest_main.

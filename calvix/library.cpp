@@ -1,0 +1,7 @@
+#include "calvix/library.h"
+
+namespace velquist::calvix {
+
+void register_library() {}
+
+} // namespace velquist::calvix

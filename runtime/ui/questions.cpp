@@ -1,0 +1,15 @@
+#include "runtime/ui/questions.h"
+
+namespace velquist {
+
+bool confirmed(std::string title, std::string question, Icon icon) {
+    constexpr int yes = 1;
+    constexpr int no = 2;
+    return message_box(std::move(title), std::move(question), icon, Buttons::YesNo, no) == yes;
+}
+
+bool offer_to_save(std::string title, std::string question, const std::function<bool()>& save) {
+    return !confirmed(std::move(title), std::move(question), Icon::Exclamation) || save();
+}
+
+} // namespace velquist

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/core/message_box.h"
+
+#include <functional>
+#include <string>
+
+/// The questions that many windows ask. Each is answered Yes or No, with No as the default.
+namespace velquist {
+
+[[nodiscard]] bool confirmed(std::string title, std::string question, Icon icon = Icon::Question);
+
+/// The close query of a window with unsaved work. Answers whether the window may close: after No,
+/// or after Yes and a `save` that answered true. (`try_save` is the heart of such a save.)
+[[nodiscard]] bool offer_to_save(std::string title, std::string question,
+                                 const std::function<bool()>& save);
+
+} // namespace velquist
