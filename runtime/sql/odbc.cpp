@@ -13,18 +13,42 @@ namespace {
 /// A grid writes one text for each set of changed columns, so their number has no natural bound.
 constexpr std::size_t most_prepared_statements = 500;
 
-// SQLite's driver gives one state for everything, with the library's result code beside it.
-constexpr SQLINTEGER sqlite_busy = 5;
-constexpr SQLINTEGER sqlite_io_error = 10;
-constexpr SQLINTEGER sqlite_full = 13;
+/// SQLite's driver gives one state for everything, with the library's result code beside it.
+enum class SqliteResult {
+    Busy = 5,
+    IoError = 10,
+    Corrupt = 11,
+    Full = 13,
+    CannotOpen = 14,
+    Constraint = 19,
+    NotADatabase = 26
+};
+
+SqlFailure sqlite_failure(SqliteResult result, std::string_view text) {
+    switch (result) {
+    case SqliteResult::Busy:
+        return SqlFailure::Locked;
+    case SqliteResult::IoError:
+    case SqliteResult::Full:
+        return SqlFailure::DiskFull;
+    case SqliteResult::Corrupt:
+    case SqliteResult::CannotOpen:
+    case SqliteResult::NotADatabase:
+        return SqlFailure::Damaged;
+    case SqliteResult::Constraint:
+        return text.find("UNIQUE") != text.npos ? SqlFailure::Duplicate : SqlFailure::Other;
+    }
+    return SqlFailure::Other;
+}
 
 SqlFailure classify(std::string_view state, SQLINTEGER code, std::string_view text) {
-    const bool from_sqlite = text.find("[SQLite]") != std::string_view::npos;
-    if (state == "55P03" || (from_sqlite && code == sqlite_busy))
+    if (text.find("[SQLite]") != text.npos)
+        return sqlite_failure(SqliteResult{code}, text);
+    if (state == "55P03")
         return SqlFailure::Locked;
-    if (state == "53100" || (from_sqlite && (code == sqlite_full || code == sqlite_io_error)))
+    if (state == "53100")
         return SqlFailure::DiskFull;
-    if (state == "23505" || (from_sqlite && text.find("UNIQUE") != std::string_view::npos))
+    if (state == "23505")
         return SqlFailure::Duplicate;
     if (state.starts_with("08") || state.starts_with("57P"))
         return SqlFailure::Disconnected;

@@ -19,7 +19,9 @@ std::int64_t only_number(Cursor rows) {
 /// and lose track of a transaction that SQLite has rolled back by itself, as on a full disk.
 class SqliteSession final : public Session {
 public:
-    using Session::Session;
+    explicit SqliteSession(std::unique_ptr<odbc::Link> opened) : Session(std::move(opened)) {
+        link().execute("PRAGMA foreign_keys = ON");
+    }
 
     Dbms dbms() const override { return Dbms::Sqlite; }
     void begin() override { link().execute("BEGIN IMMEDIATE"); }
@@ -94,8 +96,9 @@ std::unique_ptr<Session> Session::open(const DataSource& source) {
 }
 
 std::unique_ptr<Session> Session::open_file(std::string_view path) {
-    const auto connect_text = "DRIVER=SQLite3;NoCreat=1;SyncPragma=FULL;FKSupport=1;Timeout=" +
-                              std::string(lock_wait_ms) + ";Database=" + file_uri(path);
+    const auto connect_text =
+        "DRIVER=SQLite3;NoCreat=1;SyncPragma=FULL;Timeout=" + std::string(lock_wait_ms) +
+        ";Database=" + file_uri(path);
     return std::make_unique<SqliteSession>(std::make_unique<odbc::Link>(connect_text));
 }
 

@@ -10,10 +10,12 @@ const char* explanation(SqlFailure failure) {
         return "数据库正被其他程序使用，请稍后再试。";
     case SqlFailure::DiskFull:
         return "磁盘空间不足或无法读写，请检查磁盘后再试。";
+    case SqlFailure::Damaged:
+        return "数据库丢失或已损坏，请恢复备份数据。";
     case SqlFailure::Duplicate:
         return "已有相同的记录，名称或编号不能重复。";
     case SqlFailure::Disconnected:
-        return "与数据库的连接已中断，请检查网络和数据库服务器。";
+        return "连接不上数据库，请检查网络、数据库服务器和登录设置。";
     case SqlFailure::Other:
         break;
     }

@@ -7,7 +7,7 @@
 namespace velquist {
 
 /// The causes of a failure that the operator can do something about.
-enum class SqlFailure { Other, Locked, DiskFull, Duplicate, Disconnected };
+enum class SqlFailure { Other, Locked, DiskFull, Damaged, Duplicate, Disconnected };
 
 /// A connection, a statement or a commit has failed. `what` gives the cause in the operator's
 /// words, followed by the driver's.

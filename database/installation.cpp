@@ -1,0 +1,48 @@
+#include "database/installation.h"
+
+#include "database/schema.h"
+#include "database/soundness.h"
+
+#include <cstdlib>
+
+namespace velquist {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string setting(const char* name, const std::string& fallback = "") {
+    const char* const value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+} // namespace
+
+Installation current_installation() {
+    const auto data_home = setting("XDG_DATA_HOME", setting("HOME", ".") + "/.local/share");
+    return {.folder = fs::absolute(setting("VELQUIST_HOME", data_home + "/velquist")),
+            .data_source = {.name = "velquist",
+                            .user = setting("VELQUIST_DB_USER", "admin"),
+                            .password = setting("VELQUIST_DB_PASSWORD")},
+            .web_page = setting("VELQUIST_WEB_PAGE")};
+}
+
+void connect_data_source(Connection& connection) {
+    const auto installation = current_installation();
+    // The driver manager and the drivers each look the data source up by themselves.
+    setenv("ODBCINI", installation.odbc_ini().c_str(), 1);
+    connection.connect(installation.data_source);
+}
+
+void connect_database(Connection& connection) {
+    connect_data_source(connection);
+    try {
+        require_sound(connection, Scrutiny::Quick);
+        create_work_tables(connection);
+    } catch (const SqlError&) {
+        connection.disconnect();
+        throw;
+    }
+}
+
+} // namespace velquist
