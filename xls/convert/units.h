@@ -1,14 +1,13 @@
 #pragma once
 
+#include "runtime/data/definition.h"
+
 #include <cstdint>
 
 namespace velquist::xls {
 
 /// A position or a size. Wide enough that no sum of 32-bit coordinates overflows.
 using Length = std::int64_t;
-
-/// The unit of a report's geometry, numbered as "datawindow.units" answers.
-enum class Units { Layout = 0, Pixels = 1, ThousandthsOfInch = 2, ThousandthsOfCentimetre = 3 };
 
 /// Layout units are not square: 7 pixels are 32 units across and 28 units down.
 enum class Axis { Horizontal, Vertical };
