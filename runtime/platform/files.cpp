@@ -119,6 +119,16 @@ void replace_file(const fs::path& target, const std::function<void(const fs::pat
     sync_folder(place.parent_path());
 }
 
+bool can_replace_file(const fs::path& target) {
+    std::error_code error;
+    const auto place = fs::weakly_canonical(fs::absolute(target, error), error);
+    if (error || !place.has_filename() || access(place.parent_path().c_str(), W_OK | X_OK) != 0)
+        return false;
+    if (access(place.c_str(), W_OK) != 0)
+        return errno == ENOENT;
+    return fs::is_regular_file(place, error);
+}
+
 void write_file(const fs::path& target, std::string_view bytes) {
     replace_file(target, [&](const fs::path& draft) { File(draft, O_WRONLY).write(bytes); });
 }

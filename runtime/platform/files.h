@@ -27,6 +27,9 @@ private:
 void replace_file(const std::filesystem::path& target,
                   const std::function<void(const std::filesystem::path& draft)>& write);
 
+/// Whether `target` names a file that this user may create or replace. It touches nothing.
+bool can_replace_file(const std::filesystem::path& target);
+
 /// `replace_file` with these bytes.
 void write_file(const std::filesystem::path& target, std::string_view bytes);
 
