@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runtime/core/seam.h"
+#include "runtime/data/definition.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velquist {
+
+class DataStore;
+
+struct PrinterSettings {
+    std::string printer;          ///< empty: a PDF file
+    Paper paper = Paper::Default; ///< by default, the one that the definition names
+    int copies = 1;
+};
+
+/// The names of the installed printers, the default one first.
+extern Seam<std::vector<std::string>()> printers_seam;
+/// The set-up dialog. It answers with the settings that it was given if it is cancelled.
+extern Seam<PrinterSettings(const PrinterSettings&)> print_setup_seam;
+
+/// Lets the operator choose the printer and the paper, which hold until the program ends, and the
+/// number of copies of the next print. Cancelling keeps the settings; it does not stop a print.
+void print_setup();
+
+/// Prints the shown rows on the chosen printer, or the default one. Where there is none, or the
+/// operator chose so, writes a PDF file instead and proposes `title` as its name; the answer is
+/// false if no name is given. Throws `RuntimeError` if the printer or the file fails.
+///
+/// What is too wide for the page is scaled down, on its side unless the definition says otherwise.
+/// Every page has the header and footer bands, and no band is ever split.
+bool print(DataStore& store, std::string_view title);
+
+} // namespace velquist
