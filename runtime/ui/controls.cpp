@@ -50,6 +50,18 @@ class ListWidget final : public QComboBox {
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
+class TextWidget final : public QLabel {
+    // Left to itself, Qt would break even a short hint into a narrow block.
+    QSize sizeHint() const override {
+        constexpr int longest_line = 520;
+        if (!wordWrap())
+            return QLabel::sizeHint();
+        ensurePolished();
+        const int width = std::min(fontMetrics().size(0, text()).width() + 2, longest_line);
+        return {width, heightForWidth(width)};
+    }
+};
+
 class PictureWidget final : public QWidget {
 public:
     explicit PictureWidget(const QString& file) : drawing_(file) {}
@@ -184,7 +196,7 @@ void DropDownList::set_text(std::string_view text) {
 
 StaticText::StaticText(Window* window, std::string_view name, std::string_view text,
                        TextStyle style)
-    : Control(window, name, std::make_unique<QLabel>()) {
+    : Control(window, name, std::make_unique<TextWidget>()) {
     auto& label = widget_as<QLabel>();
     label.setTextFormat(Qt::PlainText);
     label.setProperty(role, role_of(style));
@@ -228,14 +240,13 @@ Picture::Picture(Window* window, std::string_view name, std::string_view path, P
 }
 
 GroupBox::GroupBox(Window* window, std::string_view name, std::string_view caption)
-    : Control(window, name, std::make_unique<QGroupBox>(to_qt(caption))) {
-    widget().setProperty(role, caption.empty() ? "plain" : "captioned");
-}
+    : Control(window, name, std::make_unique<QGroupBox>(to_qt(caption))) {}
 
 Layout GroupBox::around(Layout content) {
     return Layout([this, content = std::move(content)](QBoxLayout& box, auto& tab_order) {
         box.addWidget(&widget());
-        content.fill(widget(), tab_order).setContentsMargins(12, 10, 12, 10);
+        const int top = widget_as<QGroupBox>().title().isEmpty() ? 10 : 34;
+        content.fill(widget(), tab_order).setContentsMargins(12, top, 12, 10);
     });
 }
 

@@ -7,8 +7,9 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QTextCharFormat>
+#include <QLineEdit>
 
 #include <array>
 #include <map>
@@ -41,6 +42,22 @@ const char* format_of(PickerStyle style) {
         return "HH:mm:ss";
     return has(style, PickerStyle::LongDate) ? "yyyy年M月d日" : "yyyy/MM/dd";
 }
+
+/// A whole date can be typed straight in, with or without its separators.
+class SectionEdit final : public QDateTimeEdit {
+    void focusInEvent(QFocusEvent* event) override {
+        QDateTimeEdit::focusInEvent(event);
+        if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::BacktabFocusReason)
+            setSelectedSection(sectionAt(0));
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        // A full section has moved on by itself; its separator would skip the next one.
+        const bool is_separator = event->text().size() == 1 && event->text().front().isPunct();
+        if (!is_separator || !lineEdit()->hasSelectedText())
+            QDateTimeEdit::keyPressEvent(event);
+    }
+};
 
 class PickerWidget final : public QWidget, public DateTimeEdit {
 public:
@@ -140,6 +157,7 @@ private:
         edit_.setCalendarPopup(true);
         QCalendarWidget& calendar = *edit_.calendarWidget();
         calendar.setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+        calendar.setMinimumSize(252, 224);
         calendar.setFirstDayOfWeek(Qt::Monday);
         connect(&calendar, &QCalendarWidget::clicked, this, [this] { dispatch(picked_); });
         colour_calendar();
@@ -170,7 +188,7 @@ private:
     std::array<QColor, 6> colours_{theme::desk,  theme::ink,   theme::accent,
                                    theme::paper, theme::paper, theme::faint_ink};
     QCheckBox has_date_;
-    QDateTimeEdit edit_;
+    SectionEdit edit_;
 };
 
 } // namespace

@@ -17,6 +17,7 @@ constexpr std::array file_names{"",      "add",    "cancel",  "close",  "delete"
 static_assert(file_names.size() == static_cast<std::size_t>(Glyph::Staff) + 1);
 
 constexpr int glyph_pixels = 16;
+constexpr int gap_to_caption = 3;
 
 } // namespace
 
@@ -27,11 +28,11 @@ QIcon glyph_icon(Glyph glyph, const QColor& colour) {
     QSvgRenderer drawing(file.readAll().replace("currentColor", colour.name().toLatin1()));
     QIcon icon;
     for (const int scale : {1, 2, 3}) {
-        QPixmap pixmap(glyph_pixels * scale, glyph_pixels * scale);
+        QPixmap pixmap((glyph_pixels + gap_to_caption) * scale, glyph_pixels * scale);
         pixmap.fill(Qt::transparent);
         {
             QPainter painter(&pixmap);
-            drawing.render(&painter);
+            drawing.render(&painter, QRectF(0, 0, pixmap.height(), pixmap.height()));
         }
         icon.addPixmap(pixmap);
     }

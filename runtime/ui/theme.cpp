@@ -1,7 +1,9 @@
 #include "runtime/ui/theme.h"
 
+#include "runtime/ui/qt_text.h"
+#include "runtime/ui/resources.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
@@ -64,9 +66,7 @@ QString style_sheet() {
                                                       {"@deep_accent", deep_accent},
                                                       {"@pale_accent", pale_accent},
                                                       {"@danger", danger}};
-    QFile file(":/runtime/ui/theme.qss");
-    file.open(QIODevice::ReadOnly);
-    QString sheet = file.readAll();
+    QString sheet = to_qt(read_resource("runtime/ui/theme.qss"));
     for (const auto& [name, colour] : colours)
         sheet.replace(name, colour.name());
     return sheet;

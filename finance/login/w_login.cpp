@@ -1,0 +1,53 @@
+#include "finance/login/w_login.h"
+
+#include "contracts/functions.h"
+#include "contracts/windows.h"
+#include "finance/login/accounts.h"
+#include "runtime/core/message_box.h"
+
+namespace velquist::finance {
+
+w_login::w_login() : Window({.title = "登录", .kind = WindowKind::Dialog}) {
+    set_layout(HBox{
+        p_1,
+        Gap{},
+        VBox{
+            Gap{},
+            st_1,
+            Stretch{},
+            Form{{"操作员", ddlb_2}, {"口　令", sle_2}},
+            Stretch{},
+            HBox{Stretch{}, cb_3, cb_1},
+        },
+    });
+
+    sle_2.on_enter([this] { log_in(); });
+    cb_3.on_clicked([this] { log_in(); });
+    cb_1.on_clicked([this] { close_window(); });
+}
+
+void w_login::open_event() {
+    f_windowcenter(*this);
+    ddlb_2.set_items(operator_names());
+    ddlb_2.select_list_item(1);
+    ddlb_2.set_focus();
+}
+
+void w_login::log_in() {
+    const std::string name = ddlb_2.text();
+    if (name.empty())
+        return;
+    if (!admits(name, sle_2.text())) {
+        sle_2.set_text("");
+        message_box("提示", "输入口令有误,不能进入系统!", Icon::Exclamation);
+        sle_2.set_focus();
+        return;
+    }
+    if (sle_2.text().empty())
+        message_box("提示", "您尚未设置用户登录口令，请尽快设置！");
+    start_session(name);
+    open_window(windows::w_main);
+    close_window();
+}
+
+} // namespace velquist::finance
