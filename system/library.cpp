@@ -1,7 +1,11 @@
 #include "system/library.h"
 
+#include "system/lists.h"
+
 namespace velquist::system {
 
-void register_library() {}
+void register_library() {
+    register_lists();
+}
 
 } // namespace velquist::system

@@ -120,6 +120,17 @@ std::string zero_padded(std::int64_t number, int width) {
     return digits.insert(0, std::max<std::ptrdiff_t>(0, width - std::ssize(digits)), '0');
 }
 
+Nullable<std::string> next_serial(std::string_view counter, int width) {
+    std::string serial(counter.substr(0, width));
+    serial.insert(0, width - serial.size(), '0');
+    const auto last = serial.find_last_not_of('9');
+    if (last == std::string::npos)
+        return null;
+    serial[last] = is_digits(serial.substr(last, 1)) ? static_cast<char>(serial[last] + 1) : '0';
+    serial.resize(last + 1);
+    return serial.append(width - serial.size(), '0');
+}
+
 int to_long(std::string_view text) {
     const auto whole = Decimal::parse(text).value_or(0).truncate();
     return whole >= INT32_MIN && whole <= INT32_MAX ? static_cast<int>(whole.to_integer()) : 0;

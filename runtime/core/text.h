@@ -35,6 +35,9 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
 bool is_digits(std::string_view text);
 /// A number that is not negative, with zeros in front up to `width` digits.
 std::string zero_padded(std::int64_t number, int width);
+/// The first `width` characters of a counter plus one, with zeros in front; null if all are "9".
+/// A character that is no digit becomes "0" and ends the carry.
+Nullable<std::string> next_serial(std::string_view counter, int width);
 /// The whole part of the number in `text`; 0 if it holds none, or one beyond 32 bits.
 int to_long(std::string_view text);
 
