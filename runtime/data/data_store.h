@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/data/definition.h"
+#include "runtime/sql/connection.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,6 @@
 namespace velquist {
 
 class Expression;
-class Transaction;
 
 /// A column by its name, in any case, or by its number. For reading, the name may also be that of
 /// a computed field or a column object. Naming none of them throws `RuntimeError`.
@@ -56,15 +56,13 @@ struct StoreChange {
 class DataStore {
 public:
     DataStore();
-    explicit DataStore(Definition definition);
-    explicit DataStore(std::string_view definition_name);
-    DataStore(Definition definition, Transaction& transaction);
-    DataStore(std::string_view definition_name, Transaction& transaction);
+    explicit DataStore(Definition definition, Connection& connection = sqlca);
+    explicit DataStore(std::string_view definition_name, Connection& connection = sqlca);
     DataStore(DataStore&&) noexcept;
     DataStore& operator=(DataStore&&) noexcept;
     ~DataStore();
 
-    /// Starts afresh, even with the same definition. The transaction and the listener stay.
+    /// Starts afresh, even with the same definition. The connection and the listener stay.
     void set_definition(Definition definition);
     void set_definition(std::string_view name);
     /// With all changes made to it since.
@@ -72,8 +70,8 @@ public:
     /// As it was assigned.
     const Definition& original_definition() const;
 
-    /// Children and nested reports share it.
-    void bind_transaction(Transaction& transaction);
+    /// Children and nested reports share the connection.
+    void bind_transaction(Connection& connection);
     /// The one listener, called after each change.
     void on_change(std::function<void(const StoreChange&)> listener);
 
@@ -210,10 +208,9 @@ private:
     struct State;
 
     void notify(const StoreChange& change) const;
-    Transaction& transaction() const;
 
     std::unique_ptr<State> state_;
-    Transaction* transaction_ = nullptr;
+    Connection* connection_;
     std::function<void(const StoreChange&)> listener_;
 };
 

@@ -17,14 +17,18 @@ auto* find_named(Items& items, std::string_view name) {
 } // namespace
 
 int Definition::column_number(std::string_view column_name) const {
-    const Column* column = find_named(columns, column_name);
+    const Column* column = find_column(column_name);
     return column ? static_cast<int>(column - columns.data()) + 1 : 0;
+}
+
+const Column* Definition::find_column(std::string_view column_name) const {
+    return find_named(columns, column_name);
 }
 
 const Column* Definition::column_of(const LayoutObject& object) const {
     if (object.kind != ObjectKind::Column)
         return nullptr;
-    return find_named(columns, object.column.empty() ? object.name : object.column);
+    return find_column(object.column.empty() ? object.name : object.column);
 }
 
 const LayoutObject* Definition::find_object(std::string_view object_name) const {

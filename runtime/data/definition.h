@@ -78,6 +78,7 @@ struct Definition {
 
     /// These ignore case, and answer 0 or the null pointer for a name that is not there.
     int column_number(std::string_view column_name) const;
+    const Column* find_column(std::string_view column_name) const;
     const LayoutObject* find_object(std::string_view object_name) const;
     LayoutObject* find_object(std::string_view object_name);
 
