@@ -7,6 +7,10 @@
 
 namespace velquist::xls {
 
+/// Values of `ii_freeze_header`; any other freezes the header band alone.
+inline constexpr int freeze_nothing = 0;
+inline constexpr int freeze_with_group_headers = 1; ///< These are then written only once.
+
 /// What a caller may choose before an export. Nothing changes these while it runs.
 struct ExportOptions {
     /// Stretch the headings to fill the header's rows, from the row of the named object down.
@@ -19,9 +23,9 @@ struct ExportOptions {
 
     bool ib_lines = true;         ///< Let vertical lines bound the columns.
     bool ib_group_headers = true; ///< Write headers and trailers at every change of group.
-    int ii_freeze_header = 0;     ///< 0: nothing; 1: header and group headers; else the header.
-    int ii_first_column = 1;      ///< Above 1, a margin column stands before the table.
-    Length ii_x_tolerance = -1;   ///< In layout units; below 0, the default.
+    int ii_freeze_header = freeze_nothing;
+    int ii_first_column = 1;    ///< Above 1, a margin column stands before the table.
+    Length ii_x_tolerance = -1; ///< In layout units; below 0, the default.
     Length ii_y_tolerance = -1;
     std::optional<std::string> is_skip_tag; ///< Lines with this tag are left out.
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xls/convert/units.h"
+#include "xls/writer/cell.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +23,6 @@ inline constexpr int no_colour = 65;
 inline constexpr std::string_view report_title = "report_title";
 
 enum class ObjectType { Text, Column, Compute };
-enum class CellType { String, Number, Date, DateTime, Time };
 enum class LineType { Horizontal, Vertical };
 
 /// Numbered as the file format numbers them.
@@ -37,7 +37,7 @@ struct ObjectRow {
     std::string band;    ///< The band that writes it: the foreground layer goes to the header.
     std::string oldband; ///< The band that the definition names.
     std::optional<ObjectType> stype;
-    CellType coltype = CellType::String;
+    CellKind coltype = CellKind::Text;
     Length x = 0;
     Length y = 0;
     Length width = 0; ///< In layout units once `mergeflag` is set.
