@@ -1,11 +1,17 @@
 #include "runtime/expr/aggregate_cache.h"
 
+#include <algorithm>
+
 namespace velquist {
 namespace {
 
 Decimal amount_of(const Value& value) {
     const auto* number = value.get_if<Decimal>();
     return number ? *number : Decimal();
+}
+
+bool rests_on(const AggregateInputs& inputs, int slot) {
+    return inputs.derived || std::ranges::count(inputs.slots, slot) > 0;
 }
 
 } // namespace
@@ -15,11 +21,11 @@ void AggregateCache::cell_changed(int row, int slot, const Value& before, const 
         return;
     const bool is_amount = after.is_null() || after.type() == ValueType::Number;
     std::erase_if(series_, [&](const auto& entry) {
-        const auto& summed = entry.second.summed_slot;
-        return !summed || (*summed == slot && !is_amount);
+        const AggregateInputs& inputs = entry.second.inputs;
+        return rests_on(inputs, slot) && !(inputs.plain_sum && is_amount);
     });
     for (auto& [call, series] : series_) {
-        if (series.summed_slot != slot)
+        if (!rests_on(series.inputs, slot))
             continue;
         auto result = series.results.upper_bound(row);
         if (result == series.results.begin() || (--result)->second.last_row < row)
@@ -40,10 +46,10 @@ std::optional<Value> AggregateCache::find(const std::string& call, int first_row
     return result->second.value;
 }
 
-void AggregateCache::store(const std::string& call, std::optional<int> summed_slot, int first_row,
+void AggregateCache::store(const std::string& call, AggregateInputs inputs, int first_row,
                            int last_row, Value result) {
     auto& series = series_[call];
-    series.summed_slot = summed_slot;
+    series.inputs = std::move(inputs);
     // Groups may have been redrawn; `cell_changed` relies on ranges that do not overlap.
     auto& results = series.results;
     auto overlapping = results.lower_bound(first_row);

@@ -79,11 +79,23 @@ private:
     Value extreme_;
 };
 
-std::optional<int> summed_column(const Aggregate& aggregate, const Node& operand) {
-    const auto* cell = std::get_if<Cell>(&operand.action);
-    if (aggregate.total != Total::Sum || !cell || cell->display || cell->name.computed)
-        return std::nullopt;
-    return cell->name.slot;
+void collect_inputs(const Node& node, AggregateInputs& inputs) {
+    if (const auto* cell = std::get_if<Cell>(&node.action)) {
+        inputs.slots.push_back(cell->name.slot);
+        inputs.derived |= cell->display || cell->name.computed;
+    }
+    // An aggregate over a group also rests on whatever draws the groups.
+    inputs.derived |= std::holds_alternative<Aggregate>(node.action);
+    for (const Node& operand : node.operands)
+        collect_inputs(operand, inputs);
+}
+
+AggregateInputs inputs_of(const Aggregate& aggregate, const Node& operand) {
+    AggregateInputs inputs;
+    collect_inputs(operand, inputs);
+    inputs.plain_sum = aggregate.total == Total::Sum && !inputs.derived &&
+                       std::holds_alternative<Cell>(operand.action);
+    return inputs;
 }
 
 struct Evaluator {
@@ -153,8 +165,8 @@ struct Evaluator {
         if (auto known = cache.find(aggregate.text, range.first, range.last))
             return std::move(*known);
         auto result = accumulate(aggregate, operands.front(), range);
-        cache.store(aggregate.text, summed_column(aggregate, operands.front()), range.first,
-                    range.last, result);
+        cache.store(aggregate.text, inputs_of(aggregate, operands.front()), range.first, range.last,
+                    result);
         return result;
     }
 

@@ -210,6 +210,20 @@ TEST(Expression, SumsFollowAnEditWithoutRereadingAndOtherTotalsAreRedone) {
     EXPECT_EQ(sheet.answer(others), "1000.5 2601.5");
 }
 
+TEST(Expression, ATotalOutlivesEditsToColumnsThatItDoesNotRead) {
+    Sheet sheet;
+    const auto* totals = "max(gz1) + sum(if(bmmc = '二车间', gz1, 0))";
+    EXPECT_EQ(sheet.answer(totals), "2300.25");
+
+    sheet.write(1, Sheet::gz2, 7);
+    sheet.reads = 0;
+    EXPECT_EQ(sheet.answer(totals), "2300.25");
+    EXPECT_EQ(sheet.reads, 0);
+
+    sheet.write(3, Sheet::bmmc, "一车间");
+    EXPECT_EQ(sheet.answer(totals), "2000.25");
+}
+
 TEST(Expression, EveryFailureGivesItsReason) {
     const Case cases[] = {
         {" ", "公式是空的"},
