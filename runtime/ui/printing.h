@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/core/seam.h"
-#include "runtime/data/definition.h"
+#include "runtime/ui/window_handle.h"
 
 #include <string>
 #include <string_view>
@@ -11,16 +11,11 @@ namespace velquist {
 
 class DataStore;
 
-struct PrinterSettings {
-    std::string printer;          ///< empty: a PDF file
-    Paper paper = Paper::Default; ///< by default, the one that the definition names
-    int copies = 1;
-};
-
 /// The names of the installed printers, the default one first.
 extern Seam<std::vector<std::string>()> printers_seam;
-/// The set-up dialog. It answers with the settings that it was given if it is cancelled.
-extern Seam<PrinterSettings(const PrinterSettings&)> print_setup_seam;
+
+/// The modal window of `print_setup`.
+inline constexpr WindowHandle<> w_print_setup{"w_print_setup"};
 
 /// Lets the operator choose the printer and the paper, which hold until the program ends, and the
 /// number of copies of the next print. Cancelling keeps the settings; it does not stop a print.
