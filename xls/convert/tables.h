@@ -17,7 +17,7 @@
 namespace velquist::xls {
 
 /// The palette index that stands for "no background".
-inline constexpr int no_colour = 65;
+inline constexpr int no_colour = color::system_background;
 
 /// The main report's object of this name spans the whole table and opens no column.
 inline constexpr std::string_view report_title = "report_title";

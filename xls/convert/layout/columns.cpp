@@ -1,6 +1,7 @@
 #include "runtime/core/error.h"
 #include "xls/convert/layout/layout.h"
 #include "xls/convert/selection.h"
+#include "xls/writer/limits.h"
 
 #include <tuple>
 
@@ -108,7 +109,7 @@ void of_build_columns(Analysis& analysis) {
         build_free_columns(analysis);
     else
         build_grid_columns(analysis);
-    if (last_column(analysis) > max_sheet_columns)
+    if (last_column(analysis) > max_columns)
         throw RuntimeError("报表的列数不能大于256列,生成文件失败!");
     if (analysis.ii_first_column > 1 && !analysis.ids_columns.empty())
         add_margin_column(analysis);

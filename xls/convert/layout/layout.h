@@ -6,9 +6,6 @@
 /// order given here, and accept any geometry.
 namespace velquist::xls {
 
-/// The number of columns that a sheet holds.
-inline constexpr int max_sheet_columns = 256;
-
 /// Orders the ends of every line, tells horizontal from vertical ones, and adds a pseudo object to
 /// each empty area between two horizontal lines.
 void of_prepare_lines(Analysis& analysis);
