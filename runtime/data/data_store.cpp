@@ -214,6 +214,7 @@ void DataStore::filter() {
 }
 
 void DataStore::filter(std::string_view condition) {
+    notify({Kind::Filtering});
     data::filter_rows(state_->rows, condition, state_->surroundings);
     state_->definition.filter = std::string(condition);
     state_->view.invalidate();

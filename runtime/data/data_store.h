@@ -37,6 +37,7 @@ struct StoreChange {
         Cell,        ///< at `row` and `column`; computed fields and totals may have followed
         RowInserted, ///< it is now `row`
         RowDeleted,  ///< it was `row`
+        Filtering,   ///< a filter is about to be applied; nothing has changed yet
         Rearranged,  ///< by a filter or a sort
         Replaced,    ///< by a retrieval or a reset
         Layout,      ///< properties changed; the objects stay where they are in memory

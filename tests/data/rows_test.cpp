@@ -173,9 +173,9 @@ TEST(Rows, TheListenerHearsOfEachChangeAfterItHappened) {
     store.set_definition(Definition{});
 
     const decltype(heard) expected{{Kind::Cell, 2, 4},       {Kind::RowInserted, 1, 5},
-                                   {Kind::RowDeleted, 3, 4}, {Kind::Rearranged, 0, 2},
-                                   {Kind::Layout, 0, 2},     {Kind::Replaced, 0, 0},
-                                   {Kind::Definition, 0, 0}};
+                                   {Kind::RowDeleted, 3, 4}, {Kind::Filtering, 0, 4},
+                                   {Kind::Rearranged, 0, 2}, {Kind::Layout, 0, 2},
+                                   {Kind::Replaced, 0, 0},   {Kind::Definition, 0, 0}};
     EXPECT_EQ(heard, expected);
 }
 

@@ -48,6 +48,10 @@ void GuiTest::in_modal(const WindowName& name, std::function<void(const WindowDr
     modal_scripts_.push_back({std::string(name.name()), std::move(script)});
 }
 
+void GuiTest::confirm_print_setup() {
+    in_modal(w_print_setup, [](const WindowDriver& setup) { setup.click("cb_ok"); });
+}
+
 std::vector<MessageBox> GuiTest::take_boxes() {
     return std::exchange(boxes_, {});
 }

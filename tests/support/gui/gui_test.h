@@ -3,6 +3,7 @@
 #include "runtime/core/message_box.h"
 #include "runtime/platform/launch.h"
 #include "runtime/ui/file_dialog.h"
+#include "runtime/ui/printing.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/support/gui/window_driver.h"
 #include "tests/support/testing.h"
@@ -39,6 +40,8 @@ protected:
     }
     /// What the operator does in that modal window when it next opens. It must close the window.
     void in_modal(const WindowName& name, std::function<void(const WindowDriver&)> script);
+    /// Confirms the next print set-up. With no printer installed, `answer_file` names the PDF file.
+    void confirm_print_setup();
 
     /// The message boxes shown since they were last taken, questions included; or just their texts.
     std::vector<MessageBox> take_boxes();
@@ -68,6 +71,7 @@ private:
     decltype(modal_wait_seam)::Replacement modal_waits_;
     decltype(launch_seam)::Replacement launches_;
     decltype(play_sound)::Replacement loudspeaker_;
+    decltype(printers_seam)::Replacement no_printers_{printers_seam, [] { return Texts(); }};
 };
 
 } // namespace velquist::test
