@@ -5,6 +5,7 @@
 #include "finance/date_picker/date_texts.h"
 #include "finance/date_picker/uo_comctl_datetime.h"
 #include "finance/frame/w_main.h"
+#include "finance/frame/w_main_choose.h"
 #include "finance/help/w_about.h"
 #include "finance/login/w_login.h"
 #include "finance/login/w_password.h"
@@ -27,6 +28,7 @@ void register_library() {
     register_window<w_login>(windows::w_login);
     register_window<w_password>(windows::w_password);
     register_window<w_main>(windows::w_main);
+    register_window<w_main_choose>(windows::w_main_choose);
     register_window<w_about>(windows::w_about);
 
     f_windowcenter.define(centre_on_screen);

@@ -42,14 +42,6 @@ str_user rights_of(const std::string& name) {
 
 } // namespace
 
-std::vector<std::string> operator_names() {
-    std::vector<std::string> names;
-    Cursor rows = sqlca.open_cursor("SELECT empname FROM operator_account ORDER BY id");
-    for (std::string name; rows.fetch(name);)
-        names.push_back(name);
-    return names;
-}
-
 bool admits(const std::string& name, const std::string& password) {
     const Nullable<std::string> stored = stored_password(name);
     return stored.has_value() && password_matches(password, *stored);

@@ -1,13 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 /// The operators' accounts, found by name. Every function throws `SqlError` if a statement fails.
 namespace velquist::finance {
-
-/// In the order in which they were added.
-std::vector<std::string> operator_names();
 
 /// An unknown name, and an account whose stored password is null, admit nobody.
 bool admits(const std::string& name, const std::string& password);

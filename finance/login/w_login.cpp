@@ -1,6 +1,7 @@
 #include "finance/login/w_login.h"
 
 #include "contracts/functions.h"
+#include "contracts/lists.h"
 #include "contracts/windows.h"
 #include "finance/login/accounts.h"
 #include "runtime/core/message_box.h"

@@ -1,6 +1,7 @@
 #include "finance/login/w_password.h"
 
 #include "contracts/functions.h"
+#include "contracts/lists.h"
 #include "finance/login/accounts.h"
 #include "runtime/sql/transaction.h"
 

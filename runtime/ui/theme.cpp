@@ -38,6 +38,8 @@ public:
                   QStyleHintReturn* result) const override {
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_DialogButtonLayout)
             return 0; // No icons, and Yes before No on every desktop.
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return U'•';
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
 };

@@ -19,21 +19,17 @@ namespace {
     throw std::logic_error(std::string(subject) + ' ' + std::string(complaint));
 }
 
-/// Clicks through `menu` and its submenus to the item; false if it is not below `menu`.
-bool choose_below(QWidget& menu, const QString& item, bool really) {
+/// The entries that lead from `menu` down to the item, itself included; none if it is not there.
+QList<QAction*> path_to(const QString& item, const QWidget& menu) {
     for (QAction* action : menu.actions()) {
-        QMenu* submenu = action->menu();
-        if (action->objectName() != item && !(submenu && choose_below(*submenu, item, false)))
+        if (action->objectName() == item)
+            return {action};
+        if (action->menu() == nullptr)
             continue;
-        if (!really)
-            return true;
-        auto* bar = qobject_cast<QMenuBar*>(&menu);
-        const QRect area =
-            bar ? bar->actionGeometry(action) : static_cast<QMenu&>(menu).actionGeometry(action);
-        QTest::mouseClick(&menu, Qt::LeftButton, {}, area.center());
-        return submenu == nullptr || choose_below(*submenu, item, true);
+        if (const auto rest = path_to(item, *action->menu()); !rest.empty())
+            return QList{action} + rest;
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -96,8 +92,16 @@ void WindowDriver::choose_tab(std::string_view name, int position) const {
 void WindowDriver::choose_menu(std::string_view item) const {
     activate();
     auto* bar = window().widget().findChild<QMenuBar*>();
-    if (bar == nullptr || !choose_below(*bar, to_qt(item), true))
+    const auto path = bar ? path_to(to_qt(item), *bar) : QList<QAction*>();
+    if (path.empty())
         refuse(item, "is in no menu");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path.front()).center());
+    // An open menu ignores clicks until the real pointer has moved, so the keyboard goes on.
+    for (qsizetype depth = 1; depth < path.size(); ++depth) {
+        QMenu* menu = path[depth - 1]->menu();
+        menu->setActiveAction(path[depth]);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
     settle();
 }
 

@@ -1,0 +1,168 @@
+#include "finance/login/passwords.h"
+#include "runtime/ui/controls.h"
+#include "tests/support/database/faults.h"
+#include "tests/support/gui/app_test.h"
+
+#include <gmock/gmock.h>
+
+namespace velquist::test {
+namespace {
+
+const std::string wrong_password = "输入口令有误,不能进入系统!";
+const std::string no_password_yet = "您尚未设置用户登录口令，请尽快设置！";
+
+class Login : public AppTest {
+protected:
+    Login() {
+        gstr_login = {};
+        gstr_rights = {};
+        run_sql("INSERT INTO operator_account (empid, empname) VALUES ('0001', '王芳')");
+    }
+
+    static void store(const Nullable<std::string>& password) {
+        run_sql("UPDATE operator_account SET emppass = ? WHERE empname = '王芳'", {password});
+    }
+    static std::string stored() {
+        return rows_of("SELECT emppass FROM operator_account WHERE empname = '王芳'").at(0);
+    }
+
+    /// Starts the program afresh, and logs in with the keyboard alone.
+    static bool admitted(const std::string& password) {
+        WindowRegistry::instance().discard_all();
+        const auto login = open(windows::w_login);
+        login.press(Qt::Key_Down);
+        login.type("\t" + password + "\n");
+        EXPECT_NE(windows::w_main.is_open(), login.is_open());
+        return windows::w_main.is_open();
+    }
+
+    static WindowDriver change_password(const std::string& keys) {
+        const auto window = open(windows::w_password);
+        window.choose("ddlb_1", "王芳");
+        window.type("\t" + keys + "\n");
+        return window;
+    }
+};
+
+TEST_F(Login, AcceptsEachStoredFormAndNothingNearIt) {
+    struct Case {
+        Nullable<std::string> stored;
+        std::string right;
+        Texts wrong;
+    };
+    const Case cases[] = {
+        {"", "", {" ", "x"}},
+        {"YWJj", "abc", {"", "ABC", "abc ", "YWJj"}},
+        {"O==", "8", {"9"}},          // Standard Base64 would be "OA==".
+        {"w9zC6w==", "密码", {"密"}}, // Made of code page 936 bytes.
+        {finance::stored_form_of("口令𠮷 1"), "口令𠮷 1", {"", "口令? 1"}},
+    };
+    for (const Case& each : cases) {
+        store(each.stored);
+        for (const std::string& password : each.wrong) {
+            EXPECT_FALSE(admitted(password)) << password;
+            EXPECT_EQ(take_messages(), Texts{wrong_password});
+        }
+        EXPECT_TRUE(admitted(each.right)) << each.right;
+        EXPECT_EQ(take_messages(), each.right.empty() ? Texts{no_password_yet} : Texts{});
+    }
+    store(null);
+    EXPECT_FALSE(admitted(""));
+    EXPECT_EQ(take_messages(), Texts{wrong_password});
+}
+
+TEST_F(Login, ARefusalEmptiesThePasswordAndKeepsTheOperator) {
+    const auto login = open(windows::w_login);
+    EXPECT_EQ(login.control<DropDownList>("ddlb_2").items(), (Texts{"系统管理员", "王芳"}));
+    login.choose("ddlb_2", "王芳");
+    login.fill("sle_2", "secret");
+    login.screenshot();
+    login.click("cb_3");
+    EXPECT_EQ(take_messages(), Texts{wrong_password});
+    EXPECT_EQ(login.text("sle_2"), "");
+    EXPECT_EQ(login.text("ddlb_2"), "王芳");
+    EXPECT_EQ(gstr_login.username, "");
+
+    login.click("cb_1");
+    EXPECT_TRUE(WindowRegistry::instance().open_windows().empty());
+}
+
+TEST_F(Login, FillsEachRightFromItsOwnColumn) {
+    store("YWJj");
+    ASSERT_TRUE(admitted("abc"));
+    EXPECT_EQ(gstr_login.userid + gstr_login.username, "0001王芳");
+    for (const Right& right : all_rights)
+        EXPECT_EQ(gstr_rights.*right.field, "") << "without a row of rights";
+
+    run_sql("INSERT INTO operator_right (empname) VALUES ('王芳')");
+    for (const Right& granted : all_rights) {
+        const std::string update = "UPDATE operator_right SET " + std::string(granted.column);
+        run_sql(update + " = 'Y'");
+        EXPECT_FALSE(has_right(granted.field)) << "before the next login";
+        ASSERT_TRUE(admitted("abc"));
+        for (const Right& right : all_rights)
+            EXPECT_EQ(has_right(right.field), right.field == granted.field) << right.column;
+        run_sql(update + " = NULL");
+    }
+}
+
+TEST_F(Login, AFailedReadAdmitsNobody) {
+    store("YWJj");
+    for (const char* statement : {"SELECT emppass", "SELECT empid", "FROM operator_right"}) {
+        const FailingStatement failure{std::string_view(statement)};
+        EXPECT_FALSE(admitted("abc"));
+        EXPECT_EQ(take_boxes().at(0).icon, Icon::StopSign);
+        EXPECT_EQ(gstr_login.username, "");
+    }
+}
+
+TEST_F(Login, APasswordIsChangedToASaltedHashAndCleared) {
+    store("YWJj");
+    EXPECT_FALSE(change_password("abc\t新口令\t新口令").is_open());
+    EXPECT_THAT(stored(), testing::StartsWith("$argon2id$"));
+    EXPECT_NE(stored(), finance::stored_form_of("新口令"));
+    EXPECT_TRUE(admitted("新口令"));
+
+    EXPECT_FALSE(change_password("新口令\t\t").is_open());
+    EXPECT_EQ(stored(), "");
+    store(null);
+    EXPECT_FALSE(change_password("\t \t ").is_open());
+    EXPECT_TRUE(admitted(" "));
+    EXPECT_EQ(take_messages(), Texts(3, "密码修改成功!"));
+}
+
+TEST_F(Login, AWrongOrMistypedPasswordChangesNothing) {
+    store("YWJj");
+    const auto window = change_password("abd\tnew\tnew");
+    const auto edits = [&] {
+        return Texts{window.text("sle_1"), window.text("sle_2"), window.text("sle_3"),
+                     window.focus()};
+    };
+    EXPECT_EQ(edits(), (Texts{"abd", "", "", "sle_1"}));
+    window.fill("sle_1", "abc\tnew\tNew");
+    window.screenshot();
+    window.click("cb_1");
+    EXPECT_EQ(edits(), (Texts{"", "", "", "sle_1"}));
+    EXPECT_EQ(take_messages(), (Texts{"原有密码不正确!", "新密码检验不匹配!"}));
+    EXPECT_EQ(stored(), "YWJj");
+}
+
+TEST_F(Login, AFailedChangeIsNeverAnnouncedAsDone) {
+    const auto window = open(windows::w_password);
+    window.type("\tnew\tnew");
+    sweep_faults([&] { window.click("cb_1"); },
+                 [&] {
+                     EXPECT_THAT(take_messages(),
+                                 testing::ElementsAre(testing::Ne("密码修改成功!")));
+                     EXPECT_EQ(window.text("sle_3"), "new");
+                 });
+    EXPECT_EQ(take_messages(), Texts{"密码修改成功!"});
+
+    open(windows::w_password).choose("ddlb_1", "王芳");
+    run_sql("DELETE FROM operator_account WHERE empname = '王芳'");
+    window.click("cb_1");
+    EXPECT_EQ(take_messages(), Texts{"保存失败!"});
+}
+
+} // namespace
+} // namespace velquist::test
