@@ -2,10 +2,10 @@
 
 #include "runtime/core/message_box.h"
 #include "runtime/core/text.h"
-#include "runtime/data/data_store.h"
 #include "runtime/platform/files.h"
 #include "runtime/platform/launch.h"
 #include "runtime/ui/busy_pointer.h"
+#include "runtime/ui/data_window.h"
 #include "runtime/ui/notice.h"
 #include "xls/convert/run/run.h"
 #include "xls/writer/colors.h"
@@ -69,6 +69,14 @@ void n_cst_vo2dezer::of_set_tolerance(int horizontal, int vertical) {
 void n_cst_vo2dezer::of_set_progress_window(std::string window, std::string text) {
     options_.is_progress_window = std::move(window);
     options_.is_progress_text = std::move(text);
+}
+
+int n_cst_vo2dezer::of_export(DataWindow* source, const std::filesystem::path& path) const {
+    if (source == nullptr || !source->window().is_open())
+        return refuse_with("数据窗口未指定或数据窗口已被关闭!");
+    // Text that is refused stays in its cell, and the row is exported as it was.
+    static_cast<void>(source->accept_text());
+    return run(*source, source->get_row(), path);
 }
 
 int n_cst_vo2dezer::of_export(DataStore& source, const std::filesystem::path& path) const {
