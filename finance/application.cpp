@@ -17,7 +17,9 @@ bool Application::open_event() {
         connect_database(sqlca);
     } catch (const SqlError& error) {
         rescue_database_file();
-        message_box("不能连接数据库", error.driver_text());
+        message_box({.title = "不能连接数据库",
+                     .text = error.driver_text(),
+                     .detail = error.explanation()});
         return false;
     }
     return dispatch([] { open_window(windows::w_login); });

@@ -1,11 +1,20 @@
 #include "system/library.h"
 
+#include "contracts/windows.h"
 #include "system/lists.h"
+#include "system/operators/w_emp_user.h"
+#include "system/staff/w_personnel_query.h"
+#include "system/staff/w_personnel_records.h"
+#include "system/w_system.h"
 
 namespace velquist::system {
 
 void register_library() {
     register_lists();
+    register_window<w_emp_user>(windows::w_emp_user);
+    register_window<w_system>(windows::w_system);
+    register_window<w_personnel_records>(windows::w_personnel_records);
+    register_window<w_personnel_query>(windows::w_personnel_query);
 }
 
 } // namespace velquist::system

@@ -4,7 +4,7 @@ namespace velquist {
 
 namespace {
 
-const char* explanation(SqlFailure failure) {
+const char* explain(SqlFailure failure) {
     switch (failure) {
     case SqlFailure::Locked:
         return "数据库正被其他程序使用，请稍后再试。";
@@ -25,8 +25,12 @@ const char* explanation(SqlFailure failure) {
 } // namespace
 
 SqlError::SqlError(std::string driver_text, SqlFailure failure)
-    : RuntimeError(explanation(failure) + ('\n' + driver_text)),
+    : RuntimeError(explain(failure) + ('\n' + driver_text)),
       driver_text_(std::move(driver_text)),
       failure_(failure) {}
+
+std::string SqlError::explanation() const {
+    return explain(failure_);
+}
 
 } // namespace velquist

@@ -1,4 +1,3 @@
-#include "calvix/library.h"
 #include "contracts/functions.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/text.h"
@@ -16,8 +15,6 @@ namespace {
 
 class DocumentNumber : public DatabaseTest {
 protected:
-    DocumentNumber() { calvix::register_library(); }
-
     static void set_counter(const char* date, const char* serial) {
         run_sql("UPDATE doc_counter SET last_date = ?, last_serial = ?", {date, serial});
     }
