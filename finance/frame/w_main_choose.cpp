@@ -18,7 +18,7 @@ w_main_choose::w_main_choose()
     dw_1.insert_row();
     set_layout(Centred{dw_1});
 
-    dw_1.on_mouse_move([this](const PointerTarget& target) { follow_pointer(target); });
+    dw_1.on_mouse_move([this](const PointerTarget& target) { ue_mousemove(target); });
     dw_1.on_clicked([this](const PointerTarget& target) { press(target); });
 }
 
@@ -26,7 +26,7 @@ void w_main_choose::close_event() {
     offer_backup();
 }
 
-void w_main_choose::follow_pointer(const PointerTarget& target) {
+void w_main_choose::ue_mousemove(const PointerTarget& target) {
     const std::string object = is_picture_or_caption(target) ? target.object : "";
     if (object == is_hover_object)
         return;

@@ -12,7 +12,7 @@ public:
 
 private:
     void close_event() override;
-    void follow_pointer(const PointerTarget& target);
+    void ue_mousemove(const PointerTarget& target);
     void press(const PointerTarget& target);
     void set_border(const std::string& object, Border border);
 

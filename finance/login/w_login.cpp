@@ -8,7 +8,7 @@
 
 namespace velquist::finance {
 
-w_login::w_login() : Window({.title = "登录", .kind = WindowKind::Dialog}) {
+w_login::w_login() : Window({.title = "登录"}) {
     set_layout(HBox{
         p_1,
         Gap{},

@@ -3,6 +3,7 @@
 #include "runtime/core/error.h"
 #include "runtime/core/message_box.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
 #include <utility>
@@ -59,6 +60,16 @@ bool dispatch(const Handler& handler) {
 
 void post_event(Handler handler) {
     queue([handler = std::move(handler)] { dispatch(handler); });
+}
+
+void dispatch_events_while(const std::function<bool()>& condition) {
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &loop, [&] {
+                         if (!condition())
+                             loop.quit();
+                     });
+    loop.exec();
 }
 
 void when_idle(Handler clean_up) {

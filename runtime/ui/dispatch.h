@@ -14,6 +14,9 @@ bool dispatch(const Handler& handler);
 /// Dispatches `handler` once the events in hand are over, unless the program ends first.
 void post_event(Handler handler);
 
+/// Waits for events and dispatches them for as long as `condition` holds.
+void dispatch_events_while(const std::function<bool()>& condition);
+
 /// Runs `clean_up` when no handler is running any more, not even one that waits in a message box.
 void when_idle(Handler clean_up);
 

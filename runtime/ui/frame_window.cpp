@@ -53,6 +53,7 @@ FrameWindow::FrameWindow(std::string title, PixelSize size, const std::vector<Me
     box.setSpacing(0);
     box.setMenuBar(menu_bar_);
     box.addWidget(status_bar_);
+    move(centred(this->size(), screen_size()));
 }
 
 void FrameWindow::open_sheet(const WindowName& sheet, int menu_position) {

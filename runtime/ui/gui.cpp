@@ -1,10 +1,12 @@
 #include "runtime/ui/gui.h"
 
+#include "runtime/ui/dispatch.h"
 #include "runtime/ui/qt_text.h"
 #include "runtime/ui/theme.h"
 #include "runtime/ui/window_registry.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -69,8 +71,7 @@ Gui::~Gui() {
 }
 
 void Gui::run() {
-    while (!WindowRegistry::instance().open_windows().empty())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    dispatch_events_while([] { return !WindowRegistry::instance().open_windows().empty(); });
 }
 
 int show_message_box(const MessageBox& box) {
@@ -78,8 +79,9 @@ int show_message_box(const MessageBox& box) {
     const QString title = box.title.empty() ? " " : to_qt(box.title);
     QMessageBox dialog(icon_of(box.icon), title, to_qt(box.text).replace('\r', '\n'),
                        QMessageBox::NoButton, QApplication::activeWindow());
-    dialog.setTextFormat(Qt::PlainText);
     dialog.setInformativeText(to_qt(box.detail));
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     const auto buttons = buttons_of(box.buttons);
     for (const auto button : buttons)
         dialog.addButton(button);

@@ -3,8 +3,6 @@
 #include "runtime/core/error.h"
 #include "runtime/ui/dispatch.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace velquist {
@@ -12,8 +10,7 @@ namespace velquist {
 Message message;
 
 Seam<void(Window&)> modal_wait_seam([](Window& window) {
-    while (window.is_open())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    dispatch_events_while([&window] { return window.is_open(); });
 });
 
 Window* WindowName::window() const {

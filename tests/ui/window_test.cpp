@@ -149,8 +149,9 @@ TEST(ModalWindow, KeepsItsOpenerWaitingUntilEscape) {
 }
 
 TEST(RealMessageBox, SpeaksChineseAndNumbersItsButtons) {
-    const MessageBox question{"提示", "<b>工资表</b>尚未保存，\r是否保存?", Icon::Question,
-                              Buttons::YesNo, 2};
+    const MessageBox question{
+        "提示", "<b>工资表</b>尚未保存，\r是否保存?",           Icon::Question, Buttons::YesNo,
+        2,      "<i>数据库</i>正被另一台电脑使用，请稍后再试。"};
     for (const auto& [key, expected] :
          {std::pair{Qt::Key_Return, 2}, {Qt::Key_Escape, 2}, {Qt::Key_Y, 1}}) {
         QTimer::singleShot(0, [key = key] {
