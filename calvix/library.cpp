@@ -3,6 +3,9 @@
 #include "calvix/services/completeness_check.h"
 #include "calvix/services/document_number.h"
 #include "calvix/services/nvo_encrypt.h"
+#include "calvix/wages/w_formula_help.h"
+#include "calvix/wages/w_money_data.h"
+#include "calvix/wages/w_money_itemexp.h"
 #include "runtime/ui/data_window.h"
 
 namespace velquist::calvix {
@@ -18,10 +21,17 @@ void register_services() {
         []() -> std::unique_ptr<Encoder> { return std::make_unique<nvo_encrypt>(); });
 }
 
+void register_wages() {
+    register_window<w_money_itemexp>(windows::w_money_itemexp);
+    register_window<w_formula_help>(formula_help_window);
+    register_window<w_money_data>(windows::w_money_data);
+}
+
 } // namespace
 
 void register_library() {
     register_services();
+    register_wages();
 }
 
 } // namespace velquist::calvix

@@ -1,7 +1,12 @@
 #include "report/library.h"
 
+#include "contracts/windows.h"
+#include "report/print_choice/w_printchoose.h"
+
 namespace velquist::report {
 
-void register_library() {}
+void register_library() {
+    register_window<w_printchoose>(windows::w_printchoose);
+}
 
 } // namespace velquist::report

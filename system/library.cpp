@@ -3,6 +3,7 @@
 #include "contracts/windows.h"
 #include "system/lists.h"
 #include "system/operators/w_emp_user.h"
+#include "system/picker/w_crm_clientml_money_sh.h"
 #include "system/staff/w_personnel_query.h"
 #include "system/staff/w_personnel_records.h"
 #include "system/w_system.h"
@@ -15,6 +16,7 @@ void register_library() {
     register_window<w_system>(windows::w_system);
     register_window<w_personnel_records>(windows::w_personnel_records);
     register_window<w_personnel_query>(windows::w_personnel_query);
+    register_window<w_crm_clientml_money_sh>(windows::w_crm_clientml_money_sh);
 }
 
 } // namespace velquist::system

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "calvix/wages/wage_items.h"
+#include "runtime/data/data_store.h"
+#include "runtime/expr/expression.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velquist::calvix {
+
+/// One item's formula has failed, for one reason, in one or more rows.
+struct FormulaFailure {
+    std::string item;
+    std::string reason;
+    /// The first for whom it failed; empty if the formula cannot even be read.
+    std::string employee;
+    int rows = 1;
+
+    bool operator==(const FormulaFailure&) const = default;
+};
+
+using FormulaFailures = std::vector<FormulaFailure>;
+
+/// Recalculates rows of a wage table. The formulas are parsed once, however many rows follow.
+///
+/// A row gets one pass in item order: a formula sees the new amounts of earlier items, rounded to
+/// the fen, and the old amounts of later ones. Where a formula fails, the cell keeps its amount.
+class FormulaPass {
+public:
+    FormulaPass(DataStore& table, const WageItems& items);
+
+    /// Does nothing for row 0.
+    void recalculate(int row);
+
+    /// At most one for each item: the first that it met.
+    FormulaFailures failures() const;
+
+private:
+    struct Formula {
+        std::string item;
+        int column = 0;
+        std::optional<Expression> expression;
+        std::optional<FormulaFailure> failure;
+    };
+
+    void apply(Formula& formula, int row);
+
+    DataStore& table_;
+    std::vector<Formula> formulas_;
+};
+
+/// What the operator is told of them.
+std::string describe_failures(const FormulaFailures& failures);
+
+} // namespace velquist::calvix

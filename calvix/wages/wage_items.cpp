@@ -1,0 +1,47 @@
+#include "calvix/wages/wage_items.h"
+
+#include "database/stored_texts.h"
+#include "runtime/core/text.h"
+#include "runtime/data/data_store.h"
+#include "runtime/data/table.h"
+
+#include <algorithm>
+
+namespace velquist::calvix {
+
+WageItems read_wage_items(std::string_view category) {
+    DataStore list(dw_money_itemexp());
+    list.retrieve(category);
+    WageItems items;
+    for (int row = 1; row <= list.row_count(); ++row) {
+        const auto flag = list.get_item_string(row, "gzprintflag");
+        const auto formula = trim(list.get_item_string(row, "gzitemexp").value_or(""));
+        items.push_back({.code = *list.get_item_string(row, "gzitemcode"),
+                         .name = list.get_item_string(row, "gzitemname"),
+                         .formula = flag == flag_yes ? formula : "",
+                         .hidden = flag == flag_no});
+    }
+    return items;
+}
+
+const WageItem* find_item(const WageItems& items, std::string_view name) {
+    const auto found = std::ranges::find_if(
+        items, [name](const WageItem& item) { return item.name == std::string(name); });
+    return found == items.end() ? nullptr : &*found;
+}
+
+Definition dw_money_itemexp() {
+    return make_table({
+        .name = "dw_money_itemexp",
+        .query = "FROM wage_item WHERE gzbh = ? ORDER BY idbh",
+        .arguments = {{"category"}},
+        .update = {"wage_item"},
+        .columns = {text_column("gzitemcode", "项目代码", 84).read_only(),
+                    text_column("gzitemname", "项目名称", 150).limit(20),
+                    text_column("gzitemexp", "计算公式", 460),
+                    text_column("gzprintflag", "是否使用", 130)
+                        .codes({{flag_yes, "显示并打印"}, {flag_no, "隐藏不打印"}})},
+    });
+}
+
+} // namespace velquist::calvix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/data/definition.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velquist::calvix {
+
+/// The captions of the two items that receive the totals of the work documents.
+inline constexpr char piece_rate_item[] = "计件工资";
+inline constexpr char hourly_item[] = "计时工资";
+
+/// One of the twenty amounts of a wage row, as a category has set it up.
+struct WageItem {
+    /// The column that it fills, `gz1` to `gz20`.
+    std::string code;
+    /// Null leaves a heading as it is.
+    Nullable<std::string> name;
+    /// Empty unless the item is to be computed.
+    std::string formula;
+    bool hidden = false;
+};
+
+/// In column order.
+using WageItems = std::vector<WageItem>;
+
+/// Read afresh for every run, since the item editor may be open beside the wage table.
+WageItems read_wage_items(std::string_view category);
+
+/// The first item with that caption, or the null pointer.
+const WageItem* find_item(const WageItems& items, std::string_view name);
+
+/// The items of the category given as its argument, as the item editor shows them.
+Definition dw_money_itemexp();
+
+} // namespace velquist::calvix

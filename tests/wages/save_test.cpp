@@ -1,0 +1,136 @@
+#include "tests/support/database/faults.h"
+#include "tests/wages/wage_test.h"
+
+namespace velquist::test {
+namespace {
+
+constexpr char closing_question[] = "工资表尚未保存，是否保存?";
+
+/// March has been stored, and is on show again with a raise for 张伟 still being typed.
+class Save : public WageTest {
+protected:
+    Save() {
+        start("03");
+        type_at("张伟", "gz2", "100");
+        save();
+        load("03");
+        type_at("张伟", "gz2", "250");
+    }
+
+    void expect_refusal(const std::string& reason) {
+        const Rows before = stored_state();
+        wages.click("cb_3");
+        EXPECT_THAT(take_messages(), ElementsAre(HasSubstr(reason)));
+        EXPECT_EQ(stored_state(), before);
+        EXPECT_EQ(shown({"gz2"}).front(), "250");
+        EXPECT_TRUE(grid().has_changes());
+    }
+
+    static void expect_posted(const std::string& fen) {
+        EXPECT_THAT(postings(),
+                    ElementsAre("202403|张伟|" + fen, "202403|李娜|0", "202403|王'𠮷~|0"));
+        EXPECT_THAT(rows_of("SELECT gz20 FROM wage_sheet ORDER BY id"), ElementsAre(fen, "0", "0"));
+    }
+};
+
+TEST_F(Save, ReplacesTheMonthAndItsPostingsWhateverTheFilter) {
+    run_sql("UPDATE wage_item SET gzitemname = '到手' WHERE gzitemcode = 'gz20'");
+    wages.choose("ddlb_3", "李娜");
+    save();
+    expect_posted("25000");
+}
+
+TEST_F(Save, IsOfferedOnClosing) {
+    answer(Answer::No);
+    click_for("cb_1", closing_question);
+    EXPECT_FALSE(wages.is_open());
+    expect_posted("10000");
+
+    load("03");
+    type_at("张伟", "gz2", "300");
+    answer(Answer::Yes);
+    answer(Answer::No);
+    wages.close();
+    EXPECT_THAT(take_messages(), ElementsAre(closing_question, "是否打印工资表?"));
+    EXPECT_FALSE(wages.is_open());
+    expect_posted("30000");
+}
+
+TEST_F(Save, RefusedForAnEmptyCellKeepsTheWindowOpen) {
+    type_at("李娜", "gz6", "1");
+    wages.press(Qt::Key_Backspace);
+    wages.type("\t");
+    EXPECT_THAT(take_messages(), ElementsAre(HasSubstr("应发工资（李娜）")));
+    wages.choose("ddlb_3", "张伟");
+    expect_refusal("第2行工资项目金额不能空缺!");
+
+    answer(Answer::Yes);
+    wages.click("cb_1");
+    EXPECT_THAT(take_messages(), ElementsAre(closing_question, "第2行工资项目金额不能空缺!"));
+    EXPECT_TRUE(wages.is_open());
+}
+
+TEST_F(Save, StopsAtTextThatIsNoAmount) {
+    wages.type("元");
+    wages.click("cb_3");
+    EXPECT_THAT(take_messages(), ElementsAre(HasSubstr("250元")));
+    EXPECT_TRUE(wages.is_open());
+    expect_posted("10000");
+}
+
+TEST_F(Save, ThatFailsAtAnyStepChangesNothingAndCanBeTriedAgain) {
+    wages.type("\n");
+    hire("005", "新来的", "一车间");
+    in_modal(windows::w_crm_clientml_money_sh,
+             [](const WindowDriver& picker) { picker.click("cb_1"); });
+    wages.click("cb_7");
+
+    answer(Answer::No);
+    const int faults = sweep_faults([this] { wages.click("cb_3"); },
+                                    [this] {
+                                        EXPECT_THAT(take_messages(), ElementsAre("保存失败!"));
+                                        EXPECT_EQ(grid().modified_count(), 2);
+                                    });
+    EXPECT_GT(faults, 10);
+    EXPECT_THAT(take_messages(), ElementsAre("是否打印工资表?"));
+    EXPECT_THAT(postings(), ElementsAre("202403|张伟|25000", "202403|李娜|0", "202403|王'𠮷~|0",
+                                        "202403|新来的|0"));
+    EXPECT_THAT(rows_of("SELECT gz2 FROM wage_sheet ORDER BY id"),
+                ElementsAre("25000", "0", "0", "0"));
+}
+
+/// Leaves in `wage_sheet` what another running copy leaves when it saves a month for one employee.
+void save_elsewhere(const std::string& period, const std::string& category) {
+    Connection other;
+    connect_database(other);
+    Transaction transaction(other);
+    other.execute_statement("DELETE FROM wage_sheet WHERE bh = ? AND gzbh = ?", {period, category});
+    other.execute_statement(
+        "INSERT INTO wage_sheet (bh, gzbh, empbh, empname) VALUES (?, ?, '001', '张伟')",
+        {period, category});
+    transaction.commit();
+}
+
+TEST_F(Save, OverAMonthThatAnotherCopyHasSavedSinceIsRefused) {
+    save_elsewhere("202403", ordinary);
+    expect_refusal("已被别处改动");
+}
+
+TEST_F(Save, OfANewMonthThatAnotherCopyHasStartedTooIsRefused) {
+    save_elsewhere("202405", ordinary);
+    save();
+    start("04");
+    save_elsewhere("202404", ordinary);
+    expect_refusal("已被别处改动");
+}
+
+TEST_F(Save, NeverPostsTwiceOrUnderALostName) {
+    save_elsewhere("202403", seasonal);
+    expect_refusal("“张伟”本月的工资已保存在另一个工资类别中");
+    run_sql("DELETE FROM wage_sheet WHERE gzbh = ?", {seasonal});
+    run_sql("UPDATE employee SET empname = '李纳' WHERE empname = '李娜'");
+    expect_refusal("“李娜”已被改名或删除");
+}
+
+} // namespace
+} // namespace velquist::test
