@@ -1,10 +1,10 @@
 #include "xls/convert/windows/w_xls.h"
 
 #include "contracts/windows.h"
-#include "runtime/core/text.h"
+#include "runtime/data/table.h"
 #include "runtime/ui/file_dialog.h"
 #include "xls/convert/converter.h"
-#include "xls/convert/tables.h"
+#include "xls/convert/properties.h"
 
 namespace velquist::xls {
 
@@ -19,8 +19,8 @@ w_xls::w_xls() : Window({.title = "导出Excel", .kind = WindowKind::Modal, .siz
 
 void w_xls::open_event() {
     dw_1.set_definition(windows::w_money_data->export_definition());
-    const int rows = dw_1.retrieve();
-    st_1.set_text(trim(table_title() + "  共 " + std::to_string(rows) + " 行"));
+    dw_1.retrieve();
+    describe_table();
     cb_1.set_focus();
 }
 
@@ -37,9 +37,14 @@ void w_xls::ue_export() {
     converter.of_export(&dw_1, path.value_or(""));
 }
 
-std::string w_xls::table_title() const {
-    const LayoutObject* title = dw_1.definition().find_object(report_title);
-    return title ? title->text.value : "";
+/// A grid on the screen leaves its titles out, so they stand below it.
+void w_xls::describe_table() {
+    std::vector<std::string> facts;
+    for (const std::string_view name : {table_title_object, table_subtitle_object})
+        if (const LayoutObject* title = dw_1.definition().find_object(name))
+            facts.push_back(title->text.value);
+    facts.push_back("共 " + std::to_string(dw_1.row_count()) + " 行");
+    st_1.set_text(of_join(std::move(facts), "    "));
 }
 
 } // namespace velquist::xls

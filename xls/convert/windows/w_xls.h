@@ -19,7 +19,7 @@ public:
 private:
     void open_event() override;
     void ue_export();
-    std::string table_title() const;
+    void describe_table();
 };
 
 } // namespace velquist::xls
