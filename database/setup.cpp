@@ -31,6 +31,9 @@ bool is_there(const fs::path& path) {
 
 bool create_folders(const Installation& installation) {
     std::error_code error;
+    // A folder that was made for us is ours to close; one that holds other things is not.
+    if (fs::is_empty(installation.folder, error))
+        fs::permissions(installation.folder, fs::perms::owner_all, error);
     const bool created = fs::create_directories(installation.backup_folder(), error);
     if (error)
         throw FileError(installation.backup_folder(), error.value());

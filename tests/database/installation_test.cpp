@@ -32,6 +32,7 @@ TEST(Setup, InstallsPrivatelyInAnyFolderAndThenChangesNothing) {
     const TemporaryFolder parent;
     const auto folder = parent.path() / "财务部" / "工资 100%41;#?=[a]";
     const ScopedSetting home("VELQUIST_HOME", folder);
+    fs::create_directories(folder);
 
     ASSERT_TRUE(run_setup_program());
 

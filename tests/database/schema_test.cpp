@@ -1,5 +1,7 @@
 #include "database/scales.h"
 #include "database/stored_texts.h"
+#include "runtime/data/data_store.h"
+#include "runtime/data/table.h"
 #include "tests/support/database/test_database.h"
 
 namespace velquist::test {
@@ -58,6 +60,30 @@ TEST_F(Schema, EachCategoryHasTwentyItemsThatEndInThePostedNetPay) {
                           " WHERE gzbh = ? AND gzitemname IN ('计件工资', '计时工资')",
                           {category}),
                   Rows(2, "100|"));
+    }
+}
+
+TEST_F(Schema, TheSeededFormulasReachTheNetPayInOnePass) {
+    // Item n holds 100 × n. The spare items count too.
+    const std::pair<const char*, Decimal> net_pay[] = {
+        {ordinary_category, 5500 - (8 + 2 + 0.5_dec) - (1500 + 1600 + 1700 + 1800)},
+        {new_type_category, 5500 - (1200 + 1300 + 1400 + 1500 + 1600 + 1700 + 1800)},
+    };
+    Table table;
+    std::vector<Value> amounts;
+    for (int item = 1; item <= 20; ++item) {
+        table.columns.push_back(money_column("gz" + std::to_string(item), ""));
+        amounts.emplace_back(100 * item);
+    }
+    for (const auto& [category, expected] : net_pay) {
+        DataStore sheet(make_table(table));
+        const int row = sheet.load_row(amounts);
+        auto items = sqlca.open_cursor("SELECT gzitemcode, gzitemexp FROM wage_item"
+                                       " WHERE gzbh = ? AND gzitemexp <> '' ORDER BY idbh",
+                                       {category});
+        for (std::string code, formula; items.fetch(code, formula);)
+            sheet.set_item(row, code, sheet.evaluate(formula, row));
+        EXPECT_EQ(sheet.get_item_decimal(row, "gz20"), expected) << category;
     }
 }
 
