@@ -42,7 +42,8 @@ TEST_F(Applications, ShowAFormattedTable) {
     for (int row = 2; row <= 3; ++row)
         for (int column = 1; column <= 3; ++column)
             sheet.of_get_cell(row, column).iuo_format.of_set_border(line_style::thin);
-    sheet.of_set_row_height(0, 30);
+    for (int row = 0; row < 3; ++row)
+        sheet.of_set_row_height(row, row == 0 ? 30 : 18);
     sheet.of_freeze_panes(2, 1);
 
     const auto result = read();

@@ -75,6 +75,10 @@ public:
     static bool of_is_digits(std::string_view text);
     static bool of_is_digits_ending_zero(std::string_view text);
 
+    /// Both are accepted from callers and have no effect on the file.
+    static int of_set_workbook_flag(int /*flag*/) { return 1; }
+    static int of_ignore(const auto& /*argument*/) { return 1; }
+
 private:
     int of_store_workbook(Storage& storage);
     void write_globals();
