@@ -6,9 +6,8 @@
 #include "runtime/ui/data_window.h"
 #include "runtime/ui/gui.h"
 #include "tests/support/database/test_database.h"
+#include "tests/support/gui/off_screen.h"
 #include "tests/support/gui/window_driver.h"
-
-#include <cstdlib>
 
 namespace velquist::bench {
 namespace {
@@ -122,7 +121,7 @@ double cell_edits(int staff) {
 
 int main() {
     using namespace velquist::bench;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    velquist::test::use_off_screen_display();
     print_ratio(
         "month_vs_odbc_floor", [] { return whole_month(10'000); },
         [] { return odbc_floor(10'000); });

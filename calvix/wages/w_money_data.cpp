@@ -25,7 +25,7 @@ constexpr char window_title[] = "工资录入";
 w_money_data::w_money_data() : Window({.title = window_title, .size = {1320, 700}}) {
     set_layout(VBox{
         HBox{gb_1.around(HBox{em_1, st_2, ddlb_1, st_3, Gap{}, st_6, ddlb_4, cb_4}),
-             gb_2.around(HBox{st_4, ddlb_2, Gap{}, st_5, ddlb_3, Stretch{}})},
+             Weighted(1, gb_2.around(HBox{st_4, ddlb_2, Gap{}, st_5, ddlb_3, Stretch{}}))},
         dw_1,
         dw_3,
         HBox{st_1, cb_5, cb_6, cb_7, Gap{}, cb_2, cb_3, cb_1},
@@ -127,7 +127,8 @@ void w_money_data::show_loaded_month() {
 
 void w_money_data::ue_loadgz() {
     const WageMonth month = loaded_month();
-    caption_items(grid(), read_wage_items(month.category));
+    items_ = read_wage_items(month.category);
+    caption_items(grid(), items_);
     revision_ = load_month(grid(), month);
     if (revision_ == never_stored &&
         confirmed("", month.period_in_words() + "工资不存在，是否开始录入?"))
@@ -145,7 +146,14 @@ void w_money_data::ue_loadhis() {
 void w_money_data::ue_calcrow() {
     if (!grid().accept_text())
         return;
-    FormulaPass pass(grid(), read_wage_items(loaded_month().category));
+    try {
+        items_ = read_wage_items(loaded_month().category);
+    } catch (const SqlError&) {
+        // The row has taken the edit already, and its net pay must not be left behind.
+        FormulaPass(grid(), items_).recalculate(grid().get_row());
+        throw;
+    }
+    FormulaPass pass(grid(), items_);
     pass.recalculate(grid().get_row());
     FormulaFailures failures = pass.failures();
     std::erase_if(failures, [this](const FormulaFailure& failure) {

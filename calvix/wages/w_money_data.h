@@ -78,6 +78,8 @@ private:
     /// Empty until the first switch.
     std::string is_period;
     Revision revision_ = never_stored;
+    /// As last read.
+    WageItems items_;
     /// So that a faulty formula does not interrupt every keystroke.
     FormulaFailures reported_;
 };

@@ -9,7 +9,7 @@
 
 namespace velquist::calvix {
 
-w_money_itemexp::w_money_itemexp() : Window({.title = "工资项目及计算公式", .size = {900, 700}}) {
+w_money_itemexp::w_money_itemexp() : Window({.title = "工资项目及计算公式", .size = {900, 728}}) {
     set_layout(VBox{
         gb_1.around(HBox{st_4, ddlb_2, Stretch{}, em_1, st_2, ddlb_1, st_3}),
         dw_1,

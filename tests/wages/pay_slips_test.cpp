@@ -44,6 +44,7 @@ TEST_F(PaySlips, EachIsAWholeStripWithItsOwnTitleAndCaptions) {
         add_work("piece_doc", names[i], "2024-03-15", 1260.35_dec + 87.6_dec * i);
         add_work("hourly_doc", names[i], "2024-03-16", 22.5_dec * (i * 7 % 24));
     }
+    run_sql("UPDATE employee SET empname = '王芳' WHERE empbh = '003'");
     start("03");
     for (int row = 1; row <= grid().row_count(); ++row) {
         GridDriver(wages).fill(row, "gz1",
@@ -53,7 +54,7 @@ TEST_F(PaySlips, EachIsAWholeStripWithItsOwnTitleAndCaptions) {
     type_at("李娜", "gz6", "12000\n120\n260\n");
     click_for("cb_5", "加载计件工资成功！");
     click_for("cb_6", "加载计时工资成功！");
-    GridDriver(wages).click(2, "gz5");
+    GridDriver(wages).click(1, "gz5");
     wages.screenshot();
 
     wages.fill("em_1", "1999");

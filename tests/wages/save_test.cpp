@@ -78,6 +78,16 @@ TEST_F(Save, StopsAtTextThatIsNoAmount) {
     expect_posted("10000");
 }
 
+TEST_F(Save, PostsTheRightPayAfterTheFormulasCouldNotBeRead) {
+    {
+        const FailingStatement fault("FROM wage_item");
+        wages.click("cb_3");
+    }
+    EXPECT_THAT(take_messages(), ElementsAre(HasSubstr("数据库")));
+    save();
+    expect_posted("25000");
+}
+
 TEST_F(Save, ThatFailsAtAnyStepChangesNothingAndCanBeTriedAgain) {
     wages.type("\n");
     hire("005", "新来的", "一车间");
