@@ -212,7 +212,7 @@ std::string StaticText::text() const {
 }
 
 void StaticText::set_text(std::string_view text) {
-    widget_as<QLabel>().setText(to_qt(text));
+    widget_as<QLabel>().setText(to_qt(text).replace('\r', '\n'));
 }
 
 StaticHyperLink::StaticHyperLink(Window* window, std::string_view name, std::string_view text)

@@ -18,7 +18,9 @@ public:
     explicit PrintSetupWindow(std::shared_ptr<PrinterSettings> settings)
         : Window({.title = "打印设置", .kind = WindowKind::Modal}), settings_(std::move(settings)) {
         set_layout(VBox{
-            gb_1.around(Form{{"打印机", ddlb_printer}, {"纸张", ddlb_paper}, {"份数", em_copies}}),
+            gb_1.around(Form{{"打印机", ddlb_printer},
+                             {"纸张", ddlb_paper},
+                             {"份数", HBox{em_copies, Stretch{}}}}),
             st_hint,
             HBox{Stretch{}, cb_ok, cb_cancel},
         });

@@ -120,12 +120,20 @@ TEST_F(Editing, EnterRunsItsHandlerFirstAndVisitsEachEditableCellOnce) {
     EXPECT_EQ(window.focus(), "dw_1") << "A further Enter must never press the next button.";
     window.type("\t");
     EXPECT_EQ(window.focus(), "cb_1");
+
+    grid.fill(1, "pay", "5");
+    window.press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window.focus(), "cb_1");
+    EXPECT_EQ(grid.text(1, "pay"), "5.00");
 }
 
 TEST_F(Editing, WhatTheColumnCannotTakeIsRefusedInPlaceWithOneMessage) {
     dw.on_enter_key([&] { std::ignore = dw.accept_text(); });
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"pay", "12o"}, {"pay", "9999999999999"}, {"name", "欧阳娜娜娜"}, {"kind", "借款"}};
+    const std::vector<std::pair<std::string, std::string>> cases{{"pay", "12o"},
+                                                                 {"pay", "9999999999999"},
+                                                                 {"name", "欧阳娜娜娜"},
+                                                                 {"kind", "借款"},
+                                                                 {"kind", ""}};
     for (const auto& [column, text] : cases) {
         SCOPED_TRACE(text);
         grid.fill(1, column, text + '\n');

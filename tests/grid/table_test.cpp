@@ -39,6 +39,9 @@ TEST_F(WideTable, TheCursorIsAlwaysInViewAndSoAreTheFrozenColumns) {
         EXPECT_EQ(cursor(), place);
         EXPECT_TRUE(grid.in_view(dw.get_row(), dw.get_column_name())) << place;
         EXPECT_TRUE(grid.in_view(dw.get_row(), "name")) << place;
+        const QRect edge = dw.table().viewport().rect();
+        const CellPosition last = *dw.table().cell_at({edge.right() - 1, 10});
+        EXPECT_EQ(dw.table().cell_rect(last).right(), edge.right() - 1) << "No column is cut.";
     };
     window.type(std::string(19, '\t'));
     expect_in_view("1 gz20");

@@ -190,6 +190,9 @@ bool CellCursor::accept() {
 
 Value CellCursor::parse(const std::string& text) const {
     const Column& column = *data_column(position_.column);
+    // An empty cell is one not filled in yet, which for a fixed set of codes has no meaning.
+    if (text.empty() && column.edit_style == EditStyle::DropDownList && !column.allow_typing)
+        throw RuntimeError("请从下拉列表中选择!");
     if (has_list(position_.column) && !text.empty()) {
         const std::vector<Code> offered = choices();
         if (const Code* choice = find_choice(offered, text, !column.allow_typing))

@@ -104,7 +104,19 @@ bool TableInput::filter_host(QEvent& event) {
 }
 
 bool TableInput::press_key(QKeyEvent& key) {
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        return press_tab(key);
     return press_command_key(key) || press_moving_key(key) || press_typing_key(key);
+}
+
+bool TableInput::press_tab(QKeyEvent& key) {
+    if (key.modifiers().testFlag(Qt::ControlModifier)) {
+        // Control-Tab leaves a long table at once; the window gets it as a plain Tab.
+        key.setModifiers(key.modifiers() & Qt::ShiftModifier);
+        return !cursor_.accept();
+    }
+    const bool back = key.key() == Qt::Key_Backtab || key.modifiers().testFlag(Qt::ShiftModifier);
+    return move_on(back ? Direction::Backward : Direction::Forward);
 }
 
 bool TableInput::press_command_key(const QKeyEvent& key) {
@@ -152,11 +164,6 @@ bool TableInput::press_moving_key(const QKeyEvent& key) {
         return true;
     };
     switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return move_on(key.key() == Qt::Key_Backtab || key.modifiers().testFlag(Qt::ShiftModifier)
-                           ? Direction::Backward
-                           : Direction::Forward);
     case Qt::Key_Up:
         return go({row - 1, column});
     case Qt::Key_Down:

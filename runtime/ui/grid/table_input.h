@@ -33,6 +33,7 @@ private:
     bool filter_host(QEvent& event);
     /// These answer whether the key was theirs.
     bool press_key(QKeyEvent& key);
+    bool press_tab(QKeyEvent& key);
     bool press_command_key(const QKeyEvent& key);
     bool press_moving_key(const QKeyEvent& key);
     bool press_typing_key(QKeyEvent& key);

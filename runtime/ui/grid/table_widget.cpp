@@ -154,6 +154,7 @@ TableWidget::~TableWidget() {
 
 void TableWidget::follow(const StoreChange& change) {
     using Kind = StoreChange::Kind;
+    cells_changed_ = true;
     layout_changed_ |= change.kind == Kind::Layout || change.kind == Kind::Definition;
     cursor_moved_ |= change.kind == Kind::Rearranged;
     refresh_later();
@@ -188,7 +189,10 @@ void TableWidget::refresh() {
     // How far to scroll is known only once the table has its size.
     if (isVisible() && std::exchange(cursor_moved_, false))
         reveal(cursor_.position());
-    viewport().update();
+    // A keystroke inside the edit box changes neither, and repaints that box alone.
+    if (std::exchange(cells_changed_, false) || shown_cursor_ != cursor_.position())
+        viewport().update();
+    shown_cursor_ = cursor_.position();
 }
 
 /// Columns widen with their totals but never narrow again, so that they hold still during entry.
@@ -215,6 +219,30 @@ int TableWidget::scroll_needed_for(int column) const {
     return scrolled;
 }
 
+/// The columns that fit share the spare room, so that the edge never cuts an amount in two.
+std::vector<int> TableWidget::widths_on_screen() const {
+    std::vector<int> widths = widths_;
+    const auto scrolling = widths.begin() + frozen_count();
+    std::fill_n(scrolling, column_bar_->value(), 0);
+
+    int spare = viewport().width();
+    auto beyond = widths.begin();
+    for (; beyond != widths.end() && *beyond <= spare; ++beyond)
+        spare -= *beyond;
+
+    // Frozen columns hold still while the others scroll, and dragged ones keep their widths.
+    auto sharer = column_bar_->maximum() > 0 ? std::min(scrolling, beyond) : widths.begin();
+    if (sized_by_hand_)
+        sharer = std::min(std::prev(widths.end()), beyond);
+    for (int claims = std::accumulate(sharer, beyond, 0); claims > 0; ++sharer) {
+        const int share = spare * *sharer / claims;
+        claims -= *sharer;
+        spare -= share;
+        *sharer += share;
+    }
+    return widths;
+}
+
 void TableWidget::arrange_columns() {
     if (arranging_)
         return;
@@ -224,23 +252,11 @@ void TableWidget::arrange_columns() {
     column_bar_->setPageStep(std::max(count - frozen_count() - column_bar_->maximum(), 1));
     column_bar_->setVisible(column_bar_->maximum() > 0);
 
-    const auto is_away = [this](int column) {
-        return column >= frozen_count() && column < frozen_count() + column_bar_->value();
-    };
-    int unplaced = 0;
-    for (int column = 0; column < count; ++column)
-        unplaced += is_away(column) ? 0 : widths_[column];
-    int spare = std::max(viewport().width() - unplaced, 0);
-    // Spare room is shared out, unless that would shift frozen columns or undo the operator's drag.
-    const bool shares = column_bar_->maximum() == 0 && !sized_by_hand_;
+    const std::vector<int> widths = widths_on_screen();
     for (int column = 0; column < count; ++column) {
-        view_->setColumnHidden(column, is_away(column));
-        if (is_away(column))
-            continue;
-        const int share = shares || column == count - 1 ? spare * widths_[column] / unplaced : 0;
-        view_->setColumnWidth(column, widths_[column] + share);
-        spare -= share;
-        unplaced -= widths_[column];
+        view_->setColumnHidden(column, widths[column] == 0);
+        if (widths[column] > 0)
+            view_->setColumnWidth(column, widths[column]);
     }
     view_->horizontalScrollBar()->setValue(0);
     totals_->update();

@@ -53,6 +53,8 @@ private:
     /// The least scrolling at which `column` shows in full.
     int scroll_needed_for(int column) const;
     void measure_columns();
+    /// 0 for a column that is scrolled away.
+    std::vector<int> widths_on_screen() const;
     void arrange_columns();
     void keep_dragged_width(int column, int width);
 
@@ -67,6 +69,8 @@ private:
     std::function<void()> arranged_;
 
     std::vector<int> widths_; ///< before any spare room is shared out
+    CellPosition shown_cursor_;
+    bool cells_changed_ = false;
     bool layout_changed_ = false;
     bool cursor_moved_ = false;
     bool arranging_ = false;
