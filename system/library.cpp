@@ -1,6 +1,8 @@
 #include "system/library.h"
 
 #include "contracts/windows.h"
+#include "system/code_tables/catalogue_editor.h"
+#include "system/code_tables/list_editor.h"
 #include "system/lists.h"
 #include "system/operators/w_emp_user.h"
 #include "system/picker/w_crm_clientml_money_sh.h"
@@ -17,6 +19,8 @@ void register_library() {
     register_window<w_personnel_records>(windows::w_personnel_records);
     register_window<w_personnel_query>(windows::w_personnel_query);
     register_window<w_crm_clientml_money_sh>(windows::w_crm_clientml_money_sh);
+    register_catalogue_editors();
+    register_list_editors();
 }
 
 } // namespace velquist::system

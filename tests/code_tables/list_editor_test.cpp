@@ -1,0 +1,166 @@
+#include "tests/code_tables/code_table_test.h"
+
+namespace velquist::test {
+namespace {
+
+struct Editor {
+    std::string name;
+    WindowHandle<> window;
+    std::string name_column;
+    std::string new_row; ///< as shown
+    std::string typed;   ///< into that row, from its first cell
+    std::string query;
+    Rows saved; ///< after the second row has been deleted and the new one typed
+    bool stays_open = false;
+    std::string no_name;
+    std::string failure = "错误|保存失败!";
+    std::string question = "提示|正在编辑的单据尚未保存，是否保存?";
+};
+
+void PrintTo(const Editor& editor, std::ostream* out) {
+    *out << editor.name;
+}
+
+const std::vector<Editor> editors{
+    {.name = "Products",
+     .window = windows::w_splb_modify,
+     .name_column = "splb",
+     .new_row = "3||--|--|0.00",
+     .typed = "壁灯\n壁灯类\nBD-1\n45.5",
+     .query = "SELECT idbh, splb, spfl, ggxh, spjj FROM product ORDER BY idbh",
+     .saved = {"1|护眼台灯|台灯|TD-12|895000", "2|庭院路灯|路灯|LD-3M|4600000",
+               "3|壁灯|壁灯类|BD-1|455000"},
+     .no_name = "产品名称不能空缺!"},
+    {.name = "JobTypes",
+     .window = windows::w_ware_stock_gzmc,
+     .name_column = "gzmc",
+     .new_row = "3|--|--|0.00",
+     .typed = "\n\n12.34565",
+     .query = "SELECT idbh, gzmc, spdw, gzjj FROM job_type ORDER BY idbh",
+     .saved = {"1|电工|小时|285000", "2|质检员|小时|220000", "3|--|--|123457"},
+     .no_name = "工种名称不能空缺!"},
+    {.name = "Processes",
+     .window = windows::w_ware_stock_gxmc,
+     .name_column = "gxmc",
+     .new_row = "3|--|--|--|0.00",
+     .typed = "包装\nB01\n装箱\n0.035",
+     .query = "SELECT idbh, gxlb, gxbh, gxmc, gxjj FROM process ORDER BY idbh",
+     .saved = {"1|冲压|C01|底座冲孔|1250", "2|装配|Z01|整灯装配|25000", "3|包装|B01|装箱|350"},
+     .stays_open = true,
+     .no_name = "工序名称不能空缺!",
+     .failure = "错误信息|保存失败!",
+     .question = "|您所修改的信息尚未保存数据，是否保存?"},
+};
+
+class ListEditor : public CodeTableTest, public ::testing::WithParamInterface<Editor> {
+protected:
+    /// The last cell is left pending.
+    void delete_and_add() const {
+        grid.click(2);
+        window.click("cb_2");
+        window.click("cb_1");
+        EXPECT_EQ(grid.rows().back(), editor.new_row);
+        window.type(editor.typed);
+    }
+
+    const Editor& editor = GetParam();
+    const WindowDriver window = open(editor.window);
+    const GridDriver grid{window};
+};
+
+TEST_P(ListEditor, SavesAllOrNothingAndNumbersTheRows) {
+    window.screenshot();
+    delete_and_add();
+    sweep_faults([&] { window.click("cb_3"); },
+                 [&] {
+                     EXPECT_EQ(take_titled_messages(), Texts{editor.failure});
+                     ASSERT_TRUE(window.is_open());
+                 });
+    EXPECT_EQ(rows_of(editor.query), editor.saved);
+    ASSERT_EQ(window.is_open(), editor.stays_open);
+    if (editor.stays_open) {
+        window.click("cb_4");
+        EXPECT_FALSE(window.is_open());
+    }
+}
+
+TEST_P(ListEditor, ClosingOffersToSaveEvenACellStillBeingTypedAndStaysIfThatIsRefused) {
+    const Rows before = stored_state();
+    grid.fill(1, editor.name_column, "");
+    answer(Answer::Yes);
+    window.close();
+    EXPECT_EQ(take_titled_messages(), (Texts{editor.question, "提示|" + editor.no_name}));
+    ASSERT_TRUE(window.is_open());
+
+    answer(Answer::No);
+    window.click("cb_4");
+    EXPECT_EQ(take_titled_messages(), Texts{editor.question});
+    EXPECT_FALSE(window.is_open());
+    EXPECT_EQ(stored_state(), before);
+
+    open(editor.window);
+    delete_and_add();
+    answer(Answer::Yes);
+    window.click("cb_4");
+    EXPECT_EQ(take_titled_messages(), Texts{editor.question});
+    EXPECT_FALSE(window.is_open());
+    EXPECT_EQ(rows_of(editor.query), editor.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ListEditor, ::testing::ValuesIn(editors),
+                         ::testing::PrintToStringParamName());
+
+using ProductEditor = CodeTableTest;
+using ProcessEditor = CodeTableTest;
+
+TEST_F(ProductEditor, CarriesClassAndModelIntoDocumentsAndNewClassesIntoTheCatalogue) {
+    const WindowDriver window = open(windows::w_splb_modify);
+    const GridDriver grid(window);
+    EXPECT_EQ(grid.choices(1, "spfl"), (Texts{"吊灯", "路灯", "台灯"}));
+    grid.fill(1, "spfl", "学生'灯\nTD-13\n");
+    grid.fill(3, "spfl", "学生'灯\n");
+    window.click("cb_1");
+    window.type("样品");
+    window.click("cb_1");
+    window.type("废品\n");
+    window.press(Qt::Key_Delete);
+    window.click("cb_3");
+
+    EXPECT_EQ(rows_of("SELECT splb, spfl, ggxh FROM piece_doc ORDER BY id"),
+              (Rows{"护眼台灯|学生'灯|TD-13", "水晶吊灯|吊灯|DD-860"}));
+    EXPECT_EQ(rows_of("SELECT spfl FROM product_class ORDER BY id"),
+              (Rows{"台灯", "吊灯", "路灯", "学生'灯"}));
+}
+
+TEST_F(ProductEditor, APriceThatIsNoNumberStopsSavingAndClosing) {
+    const Rows before = stored_state();
+    const WindowDriver window = open(windows::w_splb_modify);
+    GridDriver(window).fill(1, "spjj", "十元");
+    window.click("cb_3");
+    window.close();
+    EXPECT_EQ(take_messages().size(), 2U);
+    EXPECT_TRUE(window.is_open());
+    EXPECT_EQ(stored_state(), before);
+}
+
+TEST_F(ProcessEditor, SavesAgainAfterASaveButNeverEmptiesItsTable) {
+    const WindowDriver window = open(windows::w_ware_stock_gxmc);
+    const GridDriver grid(window);
+    window.click("cb_1");
+    window.type("包装");
+    window.click("cb_3");
+    grid.choose(1, "gxlb", "包装");
+    grid.fill(4, "gxmc", "装箱");
+    window.click("cb_3");
+    const std::string query = "SELECT gxmc FROM process WHERE gxlb = '包装' ORDER BY idbh";
+    EXPECT_EQ(rows_of(query), (Rows{"底座冲孔", "装箱"}));
+
+    for (int clicks = 0; clicks < 5; ++clicks)
+        window.click("cb_2");
+    window.click("cb_3");
+    EXPECT_EQ(take_messages(), Texts{"工序档案无记录!"});
+    EXPECT_EQ(rows_of(query).size(), 2U);
+}
+
+} // namespace
+} // namespace velquist::test
