@@ -164,7 +164,8 @@ bool Window::close_window() {
 
 void Window::set_layout(const Layout& layout) {
     QBoxLayout& box = layout.fill(*widget_);
-    box.setContentsMargins(kind() == WindowKind::Sheet ? QMargins() : window_margins);
+    const bool is_frameless = kind() == WindowKind::Sheet || kind() == WindowKind::Notice;
+    box.setContentsMargins(is_frameless ? QMargins() : window_margins);
     if (style_.size != PixelSize()) {
         const QSize room = widget_->screen()->availableSize() - decoration;
         widget_->resize(QSize(style_.size.width, style_.size.height).boundedTo(room));

@@ -7,8 +7,8 @@ namespace {
 
 /// The notice is engraved: `st_text1` is its light lower edge.
 Definition notice_plate() {
-    constexpr int width = 380;
-    constexpr int height = 72;
+    constexpr int width = 400;
+    constexpr int height = 88;
     constexpr Color plate_color = 0xFAF0E6;
     constexpr Color ink_color = 0x6B3F1F;
     const auto lettering = [](std::string name, int y, Color color) {
@@ -21,8 +21,15 @@ Definition notice_plate() {
                             .font = {.height = 12},
                             .color = color};
     };
+    const LayoutObject rim{.kind = ObjectKind::Rectangle,
+                           .name = "r_rim",
+                           .band = header_band,
+                           .width = width,
+                           .height = height,
+                           .pen = {.color = ink_color}};
     return {.bands = {{header_band, height, plate_color}},
-            .objects = {lettering("st_text1", 1, white_color), lettering("st_text", 0, ink_color)}};
+            .objects = {rim, lettering("st_text1", 1, white_color),
+                        lettering("st_text", 0, ink_color)}};
 }
 
 } // namespace
