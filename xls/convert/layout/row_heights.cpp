@@ -58,6 +58,15 @@ Length ruled_height(const BandContents& band, const ObjectRow& object, Length or
     return lower->y1 - (object.startrow == 1 ? origin : object.y);
 }
 
+/// Where the last row of a band ends. A nested report below `object` brings rows of its own, so the
+/// room of its control does not count.
+Length end_of_last_row(const Analysis& analysis, const ObjectRow& object, Length band_end) {
+    for (const ReportRow& control : analysis.ids_reports)
+        if (object.reportname.empty() && control.band == object.band && control.y >= object.y2())
+            band_end = std::min(band_end, control.y);
+    return band_end;
+}
+
 /// The height of every row on which some object lies wholly. Each row reaches from the end of the
 /// one before it to the first object of a later row, and the last to the end of the band.
 std::map<int, Length> measure_rows(Analysis& analysis, const BandContents& band,
@@ -80,7 +89,8 @@ std::map<int, Length> measure_rows(Analysis& analysis, const BandContents& band,
         }
         const BandRow* whole =
             find_band(analysis, band.reportname, &BandRow::oldband, has_levels ? level : band.band);
-        const Length bottom = next ? next->y : origin + (whole ? whole->height : 0);
+        const Length band_end = origin + (whole ? whole->height : 0);
+        const Length bottom = next ? next->y : end_of_last_row(analysis, object, band_end);
         const Length ruled = ruled_height(band, object, origin);
         heights[object.startrow] = ruled > 0 ? ruled : bottom - top;
         top = bottom;
