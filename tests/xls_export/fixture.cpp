@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace velquist::test {
 namespace {
@@ -81,6 +82,23 @@ LayoutObject bold(LayoutObject object, int points) {
 LayoutObject boxed(LayoutObject object) {
     object.border = Border::Box;
     return object;
+}
+
+Definition in_units(Definition definition, Units units) {
+    const double thousandths = units == Units::ThousandthsOfInch ? 10.417 : 26.455;
+    const double across = units == Units::Layout ? 32.0 / 7 : thousandths;
+    const double down = units == Units::Layout ? 4 : thousandths;
+    const auto scale = [](double factor, auto&... lengths) {
+        ((lengths = static_cast<int>(std::ceil(lengths * factor))), ...);
+    };
+    definition.units = units;
+    for (Band& band : definition.bands)
+        scale(down, band.height);
+    for (LayoutObject& object : definition.objects) {
+        scale(across, object.x.value, object.x2.value, object.width.value);
+        scale(down, object.y.value, object.y2.value, object.height.value, object.pen.width);
+    }
+    return definition;
 }
 
 DataStore store_of(Definition definition, std::vector<std::vector<Value>> rows) {

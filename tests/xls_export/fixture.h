@@ -28,6 +28,11 @@ LayoutObject compute_at(std::string name, BandId band, Place place, std::string 
 LayoutObject bold(LayoutObject object, int points = 10);
 LayoutObject boxed(LayoutObject object);
 
+inline constexpr Units other_units[] = {Units::Layout, Units::ThousandthsOfInch,
+                                        Units::ThousandthsOfCentimetre};
+/// A definition in pixels, measured in one of the `other_units` instead.
+Definition in_units(Definition definition, Units units);
+
 DataStore store_of(Definition definition, std::vector<std::vector<Value>> rows);
 
 /// One text for each row, with "|" between its cells. "=" marks a number, and "@" the day number of

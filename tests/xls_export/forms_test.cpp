@@ -1,7 +1,5 @@
 #include "tests/xls_export/fixture.h"
 
-#include <cmath>
-
 namespace velquist::test {
 namespace {
 
@@ -65,25 +63,8 @@ TEST_F(Forms, AFreeFormKeepsItsArrangementAndItsPropertiesRowByRow) {
 TEST_F(Forms, AllFourUnitsGiveTheSameSheet) {
     DataStore in_pixels = staff_cards();
     const XlsSheet expected = exported(in_pixels);
-    const std::tuple<Units, double, double> scales[] = {
-        {Units::Layout, 32.0 / 7, 4},
-        {Units::ThousandthsOfInch, 10.417, 10.417},
-        {Units::ThousandthsOfCentimetre, 26.455, 26.455}};
-    for (const auto& [units, across, down] : scales) {
-        const auto scale = [](int& length, double factor) {
-            length = std::lround(length * factor);
-        };
-        Definition definition = staff_card();
-        definition.units = units;
-        for (Band& band : definition.bands)
-            scale(band.height, down);
-        for (LayoutObject& object : definition.objects) {
-            scale(object.x.value, across);
-            scale(object.width.value, across);
-            scale(object.y.value, down);
-            scale(object.height.value, down);
-        }
-        DataStore source = staff_cards(definition);
+    for (const Units units : other_units) {
+        DataStore source = staff_cards(in_units(staff_card(), units));
         const XlsSheet sheet = exported(source);
         SCOPED_TRACE(static_cast<int>(units));
         EXPECT_EQ(cells_of(sheet), cells_of(expected));

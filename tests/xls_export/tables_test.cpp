@@ -88,6 +88,22 @@ TEST_F(Tables, ASparseColumnShowsARepeatedValueOnceInOneBox) {
     EXPECT_EQ(merges_of(sheet), (Merges{{1, 1, 1, 4}}));
 }
 
+TEST_F(Tables, ASubtotalInterruptsASparseColumn) {
+    Definition definition = make_table({
+        .columns = {text_column("bmmc", "部门"), text_column("gxmc", "工序"),
+                    money_column("je", "金额").total()},
+        .subtotals_by = {"bmmc"},
+    });
+    definition.sparse = {"gxmc"};
+    DataStore source =
+        store_of(definition, {{"甲", "缝纫", 1}, {"甲", "缝纫", 2}, {"乙", "缝纫", 4}});
+    const XlsSheet sheet = exported(source);
+    EXPECT_EQ(sheet.at(3, 2).text, "");
+    EXPECT_EQ(sheet.at(3, 2).format.top.style, 0);
+    EXPECT_EQ(sheet.at(3, 2).format.bottom.style, 1);
+    EXPECT_EQ(sheet.at(5, 2).text, "缝纫");
+}
+
 TEST_F(Tables, TheHeaderLevelsOfACrosstabStackUp) {
     const BandId top = crosstab_header_band(1), quarters = crosstab_header_band(2),
                  months = crosstab_header_band(3);

@@ -73,7 +73,8 @@ const ReportWriter::BoundBand& ReportWriter::bind(std::string_view band) {
     if (const auto known = bands_.find(band); known != bands_.end())
         return known->second;
 
-    BoundBand bound{.plan = &output_.plan(reportname_, band), .is_detail = band == "detail"};
+    BoundBand bound{.plan = &output_.plan(reportname_, band),
+                    .may_be_sparse = output_.analysis.ib_sparse && band == "detail"};
     for (const PlacedObject& placed : bound.plan->objects)
         bound.contents.emplace_back(*placed.object, rows_);
     for (const BandRow* background : bound.plan->backgrounds)
@@ -109,7 +110,7 @@ void ReportWriter::write_object(const BoundBand& band, std::size_t index,
         cell.iuo_format.of_set_border(line_style::thin);
 
     std::string value = content.value(instance.data_row, cell, shared);
-    if (band.is_detail && sparse_.repeats(object, value, instance))
+    if (band.may_be_sparse && sparse_.repeats(object, value, instance))
         return;
     if (placed.area)
         stretch(cell, placed, instance.sheet_row);

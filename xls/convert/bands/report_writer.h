@@ -41,7 +41,7 @@ private:
         const BandPlan* plan = nullptr;
         std::vector<CellContent> contents;
         std::vector<PerRow<int>> backgrounds;
-        bool is_detail = false;
+        bool may_be_sparse = false;
     };
 
     bool is_nested() const { return !reportname_.empty(); }
