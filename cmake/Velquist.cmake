@@ -83,6 +83,11 @@ function(velquist_test name)
   target_link_libraries(test_${name} PRIVATE velquist_testing ${ARGN})
   # Optimising test code costs far more time than it saves.
   target_compile_options(test_${name} PRIVATE -O0)
+  set(properties TIMEOUT 300)
+  # scripts/test runs these a second time, on PostgreSQL.
+  if(velquist_testing_database IN_LIST ARGN OR velquist_gui_testing IN_LIST ARGN)
+    list(APPEND properties LABELS database)
+  endif()
   gtest_discover_tests(test_${name} TEST_PREFIX ${name}. NO_PRETTY_VALUES
-                       DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+                       DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
