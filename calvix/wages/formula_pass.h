@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calvix/wages/wage_items.h"
+#include "contracts/wage_items.h"
 #include "runtime/data/data_store.h"
 #include "runtime/expr/expression.h"
 

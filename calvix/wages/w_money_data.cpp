@@ -1,10 +1,10 @@
 #include "calvix/wages/w_money_data.h"
 
-#include "calvix/wages/month_choice.h"
 #include "calvix/wages/pay_slips.h"
 #include "calvix/wages/staffing.h"
 #include "contracts/functions.h"
 #include "contracts/lists.h"
+#include "contracts/month_choice.h"
 #include "contracts/session.h"
 #include "database/stored_texts.h"
 #include "runtime/core/clock.h"

@@ -1,8 +1,8 @@
 #include "calvix/wages/w_money_itemexp.h"
 
-#include "calvix/wages/month_choice.h"
 #include "calvix/wages/w_formula_help.h"
 #include "contracts/functions.h"
+#include "contracts/month_choice.h"
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/questions.h"
 #include "runtime/ui/window_registry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calvix/wages/wage_items.h"
+#include "contracts/wage_items.h"
 #include "runtime/ui/controls.h"
 #include "runtime/ui/data_window.h"
 #include "runtime/ui/window.h"

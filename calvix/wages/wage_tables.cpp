@@ -11,20 +11,13 @@ std::vector<TableColumn> wage_columns() {
     std::vector<TableColumn> columns = {data_column("bh"),
                                         text_column("empbh", "职工编号", 76).read_only(),
                                         text_column("empname", "姓名", 84).read_only()};
-    for (int item = 1; item <= wage_item_count; ++item) {
-        columns.push_back(
-            money_column(item_column(item), "项目" + std::to_string(item)).initial(0).total());
-    }
+    append_item_columns(columns);
     columns.push_back(text_column("bmmc", "部门", 88).read_only());
     columns.push_back(data_column("gzbh"));
     return columns;
 }
 
 } // namespace
-
-std::string item_column(int item) {
-    return "gz" + std::to_string(item);
-}
 
 std::string item_column_list() {
     std::vector<std::string> columns;
@@ -64,15 +57,6 @@ Definition dw_money_data_export(const WageMonth& month, const WageItems& items) 
     }));
     caption_items(table, items);
     return table.definition();
-}
-
-void caption_items(DataStore& table, const WageItems& items) {
-    for (const WageItem& item : items) {
-        if (item.hidden)
-            table.set_visible(item.code, false);
-        if (item.name.has_value())
-            table.set_text(item.code + "_t", *item.name);
-    }
 }
 
 int append_wage_row(DataStore& table, const WageMonth& month, const StaffMember& employee) {

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "runtime/data/definition.h"
+#include "runtime/data/table.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace velquist::calvix {
+/// The wage items, by which the wage table and its report head their columns.
+namespace velquist {
+
+class DataStore;
+
+inline constexpr int wage_item_count = 20;
 
 /// The captions of the two items that receive the totals of the work documents.
 inline constexpr char piece_rate_item[] = "计件工资";
@@ -32,7 +37,16 @@ WageItems read_wage_items(std::string_view category);
 /// The first item with that caption, or the null pointer.
 const WageItem* find_item(const WageItems& items, std::string_view name);
 
+/// "gz1" for item 1.
+std::string item_column(int item);
+
+/// Appends the columns of all the items, with totals and provisional headings.
+void append_item_columns(std::vector<TableColumn>& columns);
+
+/// Heads each item's column with its name and hides those not in use. It brings none back.
+void caption_items(DataStore& table, const WageItems& items);
+
 /// The items of the category given as its argument, as the item editor shows them.
 Definition dw_money_itemexp();
 
-} // namespace velquist::calvix
+} // namespace velquist

@@ -1,13 +1,12 @@
-#include "calvix/wages/wage_items.h"
+#include "contracts/wage_items.h"
 
 #include "database/stored_texts.h"
 #include "runtime/core/text.h"
 #include "runtime/data/data_store.h"
-#include "runtime/data/table.h"
 
 #include <algorithm>
 
-namespace velquist::calvix {
+namespace velquist {
 
 WageItems read_wage_items(std::string_view category) {
     DataStore list(dw_money_itemexp());
@@ -30,6 +29,26 @@ const WageItem* find_item(const WageItems& items, std::string_view name) {
     return found == items.end() ? nullptr : &*found;
 }
 
+std::string item_column(int item) {
+    return "gz" + std::to_string(item);
+}
+
+void append_item_columns(std::vector<TableColumn>& columns) {
+    for (int item = 1; item <= wage_item_count; ++item) {
+        columns.push_back(
+            money_column(item_column(item), "项目" + std::to_string(item)).initial(0).total());
+    }
+}
+
+void caption_items(DataStore& table, const WageItems& items) {
+    for (const WageItem& item : items) {
+        if (item.hidden)
+            table.set_visible(item.code, false);
+        if (item.name.has_value())
+            table.set_text(item.code + "_t", *item.name);
+    }
+}
+
 Definition dw_money_itemexp() {
     return make_table({
         .name = "dw_money_itemexp",
@@ -44,4 +63,4 @@ Definition dw_money_itemexp() {
     });
 }
 
-} // namespace velquist::calvix
+} // namespace velquist

@@ -1,10 +1,10 @@
-#include "calvix/wages/month_choice.h"
+#include "contracts/month_choice.h"
 
 #include "database/stored_texts.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/text.h"
 
-namespace velquist::calvix {
+namespace velquist {
 
 void offer_months(EditMask& year, DropDownList& month, DropDownList& category) {
     std::vector<std::string> months;
@@ -19,4 +19,4 @@ void offer_months(EditMask& year, DropDownList& month, DropDownList& category) {
     category.set_text(ordinary_category);
 }
 
-} // namespace velquist::calvix
+} // namespace velquist
