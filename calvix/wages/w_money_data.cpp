@@ -8,7 +8,6 @@
 #include "contracts/session.h"
 #include "database/stored_texts.h"
 #include "runtime/core/clock.h"
-#include "runtime/expr/quote.h"
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/printing.h"
 #include "runtime/ui/questions.h"
@@ -37,8 +36,8 @@ w_money_data::w_money_data() : Window({.title = window_title, .size = {1320, 700
     cb_4.on_clicked([this] { switch_month(); });
     ddlb_1.on_selected([this] { switch_month(); });
     ddlb_4.on_selected([this] { switch_month(); });
-    ddlb_2.on_selected([this] { show_only("bmmc", ddlb_2.text()); });
-    ddlb_3.on_selected([this] { show_only("empname", ddlb_3.text()); });
+    ddlb_2.on_selected([this] { grid().show_only("bmmc", ddlb_2.text()); });
+    ddlb_3.on_selected([this] { grid().show_only("empname", ddlb_3.text()); });
     for (DataWindow* each : {&dw_1, &dw_3}) {
         each->on_item_changed([this] { ue_calcrow(); });
         each->on_enter_key([this] { ue_calcrow(); });
@@ -59,10 +58,8 @@ void w_money_data::open_event() {
 }
 
 bool w_money_data::close_query_event() {
-    if (!grid().accept_text())
-        return false;
-    return !grid().has_changes() ||
-           offer_to_save("", "工资表尚未保存，是否保存?", [this] { return save(); });
+    const auto save_table = [this] { return save(); };
+    return may_close(grid(), save_table, "", "工资表尚未保存，是否保存?");
 }
 
 void w_money_data::close_event() {
@@ -167,10 +164,6 @@ void w_money_data::report(const FormulaFailures& failures) {
         return;
     reported_.insert(reported_.end(), failures.begin(), failures.end());
     message_box("提示", describe_failures(failures), Icon::Exclamation);
-}
-
-void w_money_data::show_only(std::string_view column, std::string_view text) {
-    grid().filter(std::string(column) + "=" + quote(text));
 }
 
 /// Prepares a command that covers the whole table: takes in the cell being typed and lifts the

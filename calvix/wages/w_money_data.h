@@ -39,7 +39,6 @@ private:
     void ue_calcrow();
     void report(const FormulaFailures& failures);
 
-    void show_only(std::string_view column, std::string_view text);
     bool take_all_rows();
     void import_work(const WorkKind& work);
     void check_staff();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance/frame/modules.h"
+#include "contracts/modules.h"
 #include "runtime/data/definition.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "finance/frame/m_main.h"
 
+#include "contracts/modules.h"
 #include "finance/frame/commands.h"
-#include "finance/frame/modules.h"
 
 namespace velquist::finance {
 namespace {

@@ -4,6 +4,7 @@
 #include "runtime/data/store/arrange.h"
 #include "runtime/data/store/state.h"
 #include "runtime/data/store/storage.h"
+#include "runtime/expr/quote.h"
 
 #include <algorithm>
 #include <utility>
@@ -219,6 +220,10 @@ void DataStore::filter(std::string_view condition) {
     state_->definition.filter = std::string(condition);
     state_->view.invalidate();
     notify({Kind::Rearranged});
+}
+
+void DataStore::show_only(std::string_view column, std::string_view text) {
+    filter(std::string(column) + "=" + quote(text));
 }
 
 void DataStore::set_sort(std::string_view criteria) {

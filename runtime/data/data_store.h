@@ -147,6 +147,8 @@ public:
     void filter();
     /// `set_filter`, then `filter`.
     void filter(std::string_view condition);
+    /// Filters to the rows in which `column` holds exactly `text`, in place of any other filter.
+    void show_only(std::string_view column, std::string_view text);
     /// "bmmc A, gz20 D": expressions, each ascending unless followed by D. Takes effect at `sort`
     /// and at every retrieval. Sorting is stable, puts null first and texts in pinyin order.
     void set_sort(std::string_view criteria);

@@ -1,5 +1,7 @@
 #include "runtime/ui/questions.h"
 
+#include "runtime/ui/data_window.h"
+
 namespace velquist {
 
 bool confirmed(std::string title, std::string question, Icon icon) {
@@ -10,6 +12,12 @@ bool confirmed(std::string title, std::string question, Icon icon) {
 
 bool offer_to_save(std::string title, std::string question, const std::function<bool()>& save) {
     return !confirmed(std::move(title), std::move(question), Icon::Exclamation) || save();
+}
+
+bool may_close(DataWindow& grid, const std::function<bool()>& save, std::string title,
+               std::string question) {
+    return grid.accept_text() &&
+           (!grid.has_changes() || offer_to_save(std::move(title), std::move(question), save));
 }
 
 } // namespace velquist

@@ -62,9 +62,8 @@ private:
     }
 
     bool close_query_event() override {
-        return dw_1.accept_text() &&
-               (!dw_1.has_changes() || offer_to_save("提示", "正在编辑的单据尚未保存，是否保存?",
-                                                     [this] { return save(); }));
+        const auto save_grid = [this] { return save(); };
+        return may_close(dw_1, save_grid, "提示", "正在编辑的单据尚未保存，是否保存?");
     }
 
     std::string worded(std::string_view text) const { return replace_all(text, "{}", noun_); }

@@ -126,10 +126,8 @@ private:
     }
 
     bool close_query_event() override {
-        if (!dw_1.accept_text())
-            return false;
-        return !dw_1.has_changes() ||
-               offer_to_save(list_.question_title, list_.question, [this] { return save(); });
+        const auto save_grid = [this] { return save(); };
+        return may_close(dw_1, save_grid, list_.question_title, list_.question);
     }
 
     void add_row() {

@@ -28,10 +28,7 @@ void w_personnel_records::open_event() {
 }
 
 bool w_personnel_records::close_query_event() {
-    if (!dw_1.accept_text())
-        return false;
-    return !dw_1.has_changes() ||
-           offer_to_save("", "您所修改的信息尚未保存数据，是否保存?", [this] { return save(); });
+    return may_close(dw_1, [this] { return save(); });
 }
 
 void w_personnel_records::add_employee() {

@@ -17,13 +17,6 @@ WageTest::WageTest() {
     run_sql("UPDATE employee SET empflag = '200' WHERE empname = '周退休'");
 }
 
-void WageTest::hire(const std::string& number, const std::string& name,
-                    const std::string& department, const std::string& category) {
-    run_sql("INSERT INTO department (bmmc) VALUES (?) ON CONFLICT DO NOTHING", {department});
-    run_sql("INSERT INTO employee (empbh, empname, bmmc, gzbh) VALUES (?, ?, ?, ?)",
-            {number, name, department, category});
-}
-
 void WageTest::add_work(const std::string& documents, const std::string& name,
                         const std::string& moment, Decimal amount) {
     run_sql("INSERT INTO " + documents +

@@ -19,8 +19,6 @@ class WageTest : public AppTest {
 protected:
     WageTest();
 
-    static void hire(const std::string& number, const std::string& name,
-                     const std::string& department, const std::string& category = ordinary);
     static void add_work(const std::string& documents, const std::string& name,
                          const std::string& moment, Decimal amount);
     static void set_formula(const std::string& code, const std::string& formula);

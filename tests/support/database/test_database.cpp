@@ -93,6 +93,13 @@ void run_sql(std::string_view sql, const Parameters& parameters) {
     transaction.commit();
 }
 
+void hire(const std::string& number, const std::string& name, const std::string& department,
+          const std::string& category) {
+    run_sql("INSERT INTO department (bmmc) VALUES (?) ON CONFLICT DO NOTHING", {department});
+    run_sql("INSERT INTO employee (empbh, empname, bmmc, gzbh) VALUES (?, ?, ?, ?)",
+            {number, name, department, category});
+}
+
 Rows rows_of(std::string_view sql, const Parameters& parameters) {
     Rows rows;
     for (auto cursor = sqlca.open_cursor(sql, parameters); cursor.fetch();) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/installation.h"
+#include "database/stored_texts.h"
 #include "runtime/sql/transaction.h"
 #include "tests/support/folders.h"
 #include "tests/support/testing.h"
@@ -62,6 +63,10 @@ private:
 
 /// Runs one write on `sqlca` and commits it.
 void run_sql(std::string_view sql, const Parameters& parameters = {});
+
+/// Adds an active employee, and his department if it is new.
+void hire(const std::string& number, const std::string& name, const std::string& department,
+          const std::string& category = ordinary_category);
 
 using Rows = std::vector<std::string>;
 

@@ -3,8 +3,8 @@
 #include "contracts/session.h"
 #include "contracts/windows.h"
 
-/// The windows that a right guards, for both the menu and the navigation panel.
-namespace velquist::finance {
+/// The windows that a right guards, for the menu, the navigation panel and the lists.
+namespace velquist {
 
 struct Module {
     WindowName window;
@@ -12,7 +12,9 @@ struct Module {
     std::string_view denial;
 };
 
-/// Opens its window if the logged-in operator holds its right, and otherwise shows its denial.
+/// Whether the logged-in operator holds its right. If not, its denial is shown.
+[[nodiscard]] bool admitted_to(const Module& module);
+/// Opens its window if he is admitted.
 void open_module(const Module& module);
 
 namespace modules {
@@ -50,4 +52,4 @@ constexpr Module piece_setup(WindowName editor) {
 }
 
 } // namespace modules
-} // namespace velquist::finance
+} // namespace velquist
