@@ -1,5 +1,7 @@
 #include "calvix/library.h"
 
+#include "calvix/documents/w_finance_outlay.h"
+#include "calvix/documents/work_window.h"
 #include "calvix/services/completeness_check.h"
 #include "calvix/services/document_number.h"
 #include "calvix/services/nvo_encrypt.h"
@@ -27,11 +29,17 @@ void register_wages() {
     register_window<w_money_data>(windows::w_money_data);
 }
 
+void register_documents() {
+    register_work_windows();
+    register_window<w_finance_outlay>(windows::w_finance_outlay);
+}
+
 } // namespace
 
 void register_library() {
     register_services();
     register_wages();
+    register_documents();
 }
 
 } // namespace velquist::calvix

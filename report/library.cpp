@@ -1,11 +1,13 @@
 #include "report/library.h"
 
 #include "contracts/windows.h"
+#include "report/document_lists/document_list.h"
 #include "report/print_choice/w_printchoose.h"
 
 namespace velquist::report {
 
 void register_library() {
+    register_document_lists();
     register_window<w_printchoose>(windows::w_printchoose);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "contracts/windows.h"
+#include "runtime/data/data_store.h"
+
+#include <string>
+
+/// What all documents have in common. A document is the rows of one table that bear one number.
+namespace velquist::calvix {
+
+/// What every row of a document repeats, in `bh` and `rq`.
+struct DocumentHead {
+    std::string number;
+    DateTime date;
+};
+
+/// Whether a stored document of any kind bears the number: all kinds draw from one counter.
+bool is_number_taken(const std::string& number);
+
+/// The employee of that name, active or not. A stranger has an empty number and department.
+StaffMember find_employee(const std::string& name);
+
+void stamp_row(DataStore& rows, int row, const DocumentHead& head);
+
+/// Writes the changes of an unfiltered document, in the open transaction. Throws `RuntimeError` if
+/// the stored document has gained or lost rows since it was read.
+void write_rows(DataStore& rows, const DocumentHead& head);
+
+} // namespace velquist::calvix
