@@ -96,7 +96,7 @@ WorkDocument hourly_document() {
         data_column("idbh", integer_type),
     };
     return {.title = "计时工资单",
-            .window_width = 900,
+            .window_width = 980,
             .rows = work_rows("hourly_doc", work, {}),
             .price_column = "gzjj",
             .code_tables = {job_type_table},
