@@ -1,0 +1,128 @@
+#include "tests/reports/reports_test.h"
+
+namespace velquist::test {
+namespace {
+
+const std::string save_question = "是否确认保存单据?";
+const std::string no_employee = "部门名称、职工姓名不能空缺!";
+
+class OpeningBalances : public ReportsTest {
+protected:
+    void open_balances() { open(windows::w_report_debt_temp); }
+
+    void save() {
+        answer(Answer::Yes);
+        balances.click("cb_3");
+        EXPECT_EQ(take_messages(), Texts{save_question});
+        EXPECT_FALSE(balances.is_open());
+    }
+
+    static Rows stored() {
+        return rows_of("SELECT bh, types, khmc, empname, ready_money, ywy FROM payout_doc"
+                       " ORDER BY id");
+    }
+
+    const WindowDriver balances = drive(windows::w_report_debt_temp);
+    const GridDriver grid{balances};
+};
+
+TEST_F(OpeningBalances, AreProposedForTheActiveStaffAndStoredAsTyped) {
+    open_balances();
+    EXPECT_EQ(grid.rows(),
+              (Texts{"1|陈新|二车间|0.00|系统管理员", "2|李娜|一车间|0.00|系统管理员",
+                     "3|王'芳~|二车间|0.00|系统管理员", "4|张伟|一车间|0.00|系统管理员"}));
+    answer(Answer::No);
+    balances.close();
+    EXPECT_EQ(take_messages(), Texts{closing_question});
+    EXPECT_EQ(stored(), Rows{});
+
+    open_balances();
+    grid.fill(4, "ready_money", "1234.565\n");
+    grid.fill(2, "ready_money", "-20\n");
+    balances.screenshot();
+    balances.choose("ddlb_3", awkward_name);
+    grid.fill(1, "ready_money", "0.01\n");
+    EXPECT_EQ(grid.total("ready_money"), "0.01");
+    save();
+    EXPECT_EQ(stored(), (Rows{"累计结存|累计结存|陈新|二车间|0|系统管理员",
+                              "累计结存|累计结存|李娜|一车间|-2000|系统管理员",
+                              "累计结存|累计结存|王'芳~|二车间|1|系统管理员",
+                              "累计结存|累计结存|张伟|一车间|123457|系统管理员"}));
+    EXPECT_EQ(rows_of("SELECT DISTINCT rq FROM payout_doc"), Rows{"2024-03-07 09:30:00"});
+    EXPECT_EQ(rows_of("SELECT ready_money FROM employee_balance WHERE khmc = '张伟'"),
+              Rows{"123457"});
+}
+
+TEST_F(OpeningBalances, StoredOnesAreEditedAndEachRowNamesTheDepartmentOfItsOwnEmployee) {
+    book("2024-01-01 08:00:00", "累计结存", "累计结存", "张伟", 10'000);
+    book("2024-01-01 08:00:00", "累计结存", "累计结存", "周退休", 2'000);
+    run_sql("UPDATE payout_doc SET empname = '旧部门', ywy = '前任'");
+    open_balances();
+    EXPECT_EQ(grid.rows(), (Texts{"1|张伟|旧部门|100.00|前任", "2|周退休|旧部门|20.00|前任"}));
+
+    gstr_login.username = "会计";
+    balances.click("cb_1");
+    EXPECT_EQ(balances.focus(), "dw_1");
+    grid.fill(3, "ready_money", "5\n");
+    grid.fill(1, "ready_money", "101\n");
+    grid.fill(3, "ready_money", "6\n");
+    EXPECT_EQ(grid.rows(),
+              (Texts{"1|张伟|一车间|101.00|前任", "2|周退休|旧部门|20.00|前任", "3|||6.00|会计"}));
+    answer(Answer::Yes);
+    balances.click("cb_3");
+    EXPECT_EQ(take_messages(), (Texts{save_question, no_employee}));
+
+    grid.choose(3, "khmc", "陈新");
+    EXPECT_EQ(grid.text(3, "empname"), "二车间");
+    // 周退休 has been removed from the staff since his balance was typed.
+    run_sql("DELETE FROM employee WHERE empname = '周退休'");
+    grid.fill(2, "ready_money", "21\n");
+    EXPECT_EQ(grid.text(2, "empname"), "");
+    answer(Answer::Yes);
+    balances.click("cb_3");
+    EXPECT_EQ(take_messages(), (Texts{save_question, no_employee}));
+    grid.click(2);
+    balances.click("cb_2");
+    grid.fill(1, "ready_money", "");
+    answer(Answer::Yes);
+    balances.click("cb_3");
+    EXPECT_EQ(take_messages(), (Texts{save_question, "请填写工资累计结存金额!"}));
+
+    grid.fill(1, "ready_money", "102\n");
+    save();
+    EXPECT_EQ(stored(), (Rows{"累计结存|累计结存|张伟|一车间|10200|前任",
+                              "累计结存|累计结存|陈新|二车间|600|会计"}));
+}
+
+TEST_F(OpeningBalances, AFailedSaveKeepsTheWorkAndTheWindowAndNoRowsCannotBeSaved) {
+    open_balances();
+    grid.fill(1, "ready_money", "10\n");
+    const Texts typed = grid.rows();
+    const int faults = sweep_faults(
+        [&] {
+            answer(Answer::Yes);
+            balances.click("cb_3");
+        },
+        [&] {
+            EXPECT_EQ(take_messages(), (Texts{save_question, "保存失败!"}));
+            EXPECT_EQ(grid.rows(), typed);
+            EXPECT_TRUE(balances.is_open());
+        });
+    EXPECT_EQ(faults, 6);
+    EXPECT_EQ(take_messages(), Texts{save_question});
+    EXPECT_EQ(rows_of("SELECT SUM(ready_money) FROM payout_doc"), Rows{"1000"});
+
+    open_balances();
+    for (int row = grid->row_count(); row >= 1; --row) {
+        grid.click(row);
+        balances.click("cb_2");
+    }
+    answer(Answer::Yes);
+    answer(Answer::Yes);
+    balances.close();
+    EXPECT_EQ(take_messages(), (Texts{closing_question, save_question, "工资表无记录!"}));
+    EXPECT_TRUE(balances.is_open());
+}
+
+} // namespace
+} // namespace velquist::test
