@@ -21,13 +21,19 @@ Definition balance_list() {
 }
 
 void count_balances(DataStore& list) {
-    Transaction scope;
-    sqlca.execute_statement("DELETE FROM balance_work");
-    sqlca.execute_statement("INSERT INTO balance_work (empbh, khmc, bmmc, ready_money)"
-                            " SELECT empbh, khmc, bmmc, ready_money FROM employee_balance");
-    list.retrieve();
-    sqlca.execute_statement("DELETE FROM balance_work");
-    scope.commit();
+    try {
+        Transaction scope;
+        sqlca.execute_statement("DELETE FROM balance_work");
+        sqlca.execute_statement("INSERT INTO balance_work (empbh, khmc, bmmc, ready_money)"
+                                " SELECT empbh, khmc, bmmc, ready_money FROM employee_balance");
+        list.retrieve();
+        sqlca.execute_statement("DELETE FROM balance_work");
+        scope.commit();
+    } catch (const SqlError&) {
+        // Neither the last count nor half of this one may pass for the balances.
+        list.reset();
+        throw;
+    }
 }
 
 Definition collection_documents() {

@@ -13,7 +13,8 @@ namespace velquist::report {
 Definition balance_list();
 
 /// Counts every employee's balance into `list`, which shows `balance_list()`, in one transaction
-/// that leaves `balance_work` empty again.
+/// that leaves `balance_work` empty again. If that fails, `list` is left empty and `SqlError`
+/// thrown.
 void count_balances(DataStore& list);
 
 /// The collection and advance documents dated from its first argument to before its second: a

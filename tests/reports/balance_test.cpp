@@ -78,6 +78,33 @@ TEST_F(Statistics, HideTheBalancesOfNothingUntilTheWindowCloses) {
     EXPECT_EQ(balances.rows().front(), "陈新|005|二车间|0.01");
 }
 
+TEST_F(Statistics, AFailedCountIsToldAndNeverShownAsBalances) {
+    open(windows::w_report_in_ex);
+    book("2024-04-02 08:00:00", "202403", "工资入账", "陈新", 1);
+    Texts told;
+    const auto clerk = message_box_seam.replace([&](const MessageBox& box) {
+        told.push_back(box.text);
+        return static_cast<int>(Answer::No);
+    });
+    for (int step = 1;; ++step) {
+        bool failed = false;
+        {
+            const FailingStatement fault(step);
+            statistics.click("cb_1");
+            failed = fault.has_failed();
+        }
+        const bool counted = told.at(0) == hide_question;
+        EXPECT_EQ(std::exchange(told, {}).size(), failed ? 1U + counted : 1U) << "at " << step;
+        EXPECT_EQ(balances->row_count(), counted ? 5 : 0) << "at step " << step;
+        EXPECT_FALSE(windows::w_tipsabc.is_open());
+        EXPECT_EQ(rows_of("SELECT COUNT(*) FROM balance_work"), Rows{"0"});
+        if (!failed)
+            break;
+    }
+    EXPECT_EQ(balances.rows().front(), "陈新|005|二车间|0.01");
+    EXPECT_EQ(documents->row_count(), 1);
+}
+
 TEST_F(Statistics, DeleteADocumentAndNothingElseOfTheLedger) {
     open(windows::w_report_in_ex);
     count_march(Answer::No);
