@@ -70,13 +70,19 @@ wait_for() {
     fail "expected the window \"$1\", but \"$(title)\" is active"
 }
 
+# The program is given time to take in each action before the next, as a person gives it.
+settle() { sleep 0.5; }
+
 # click <x> <y>: in the active window, from the top left of its inside.
 click() {
     xdotool mousemove --window "$(xdotool getactivewindow)" "$1" "$2" click 1
-    sleep 0.3
+    settle
 }
 
-type_text() { xdotool type --delay 50 "$1"; }
+type_text() {
+    xdotool type --delay 50 "$1"
+    settle
+}
 press() { xdotool key --delay 100 "$@"; }
 
 "$bin/velquist-setup" >/dev/null
@@ -154,6 +160,7 @@ wait_for 请选择输出到文件名:
 type_text "$work/工资表.xls"
 press Return
 wait_for 提示
+screenshot 7-exported
 press n
 wait_for 导出Excel
 click 1041 590
@@ -166,7 +173,7 @@ click 685 599
 wait_for ""
 press y
 wait_for 提示
-screenshot 7-backup
+screenshot 8-backup
 press Return
 for _ in {1..50}; do
     kill -0 "${pids[2]}" 2>/dev/null || break
