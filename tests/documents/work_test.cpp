@@ -20,7 +20,9 @@ protected:
 TEST_F(PieceRate, RowsComeFromTheListsAndTheButton) {
     piece_rate.choose("ddlb_2", "一车间");
     EXPECT_EQ(grid->get_row(), 2);
+    EXPECT_EQ(piece_rate.focus(), "ddlb_2");
     piece_rate.choose("ddlb_3", "张伟");
+    EXPECT_EQ(piece_rate.text("ddlb_3"), "张伟");
     run_sql("DELETE FROM employee WHERE empbh = '003'");
     piece_rate.choose("ddlb_3", awkward_name);
     piece_rate.choose("ddlb_2", "二车间");
