@@ -117,17 +117,8 @@ using ProcessEditor = CodeTableTest;
 TEST_F(AnyEditor, NeverOpensHalfRead) {
     for (const WindowName& name :
          {windows::w_splb_modify, windows::w_ware_stock_gzmc, windows::w_ware_stock_gxmc,
-          windows::w_spfl_modify, windows::w_gxlb_modify}) {
-        for (int step = 1;; ++step) {
-            const FailingStatement fault(step);
-            const bool opened = open(name).is_open();
-            EXPECT_NE(opened, fault.has_failed()) << name.name() << " at step " << step;
-            EXPECT_EQ(take_messages().size(), fault.has_failed() ? 1U : 0U);
-            if (!fault.has_failed())
-                break;
-        }
-        drive(name).close();
-    }
+          windows::w_spfl_modify, windows::w_gxlb_modify})
+        expect_never_half_open(name);
 }
 
 TEST_F(ProductEditor, CarriesClassAndModelIntoDocumentsAndNewClassesIntoTheCatalogue) {
