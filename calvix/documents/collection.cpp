@@ -45,11 +45,14 @@ void rewrite_entries(const DocumentHead& head) {
 } // namespace
 
 Definition collection_rows() {
-    // The completeness check reads the second to the sixth column by position.
+    // The completeness check reads the second to the sixth column by position. A number that
+    // bears postings or opening balances shows none of them, and cannot be saved over them.
     return make_table({
         .name = "dw_payout_doc",
-        .query = "FROM payout_doc WHERE bh = ? ORDER BY id",
-        .arguments = {{"number"}},
+        .query = "FROM payout_doc WHERE bh = ? AND types IN (?, ?) ORDER BY id",
+        .arguments = {{"number"},
+                      {.name = "collection", .bound = collection_type},
+                      {.name = "advance", .bound = advance_type}},
         .update = {"payout_doc"},
         .columns = {row_number_column(), data_column("rq", datetime_type),
                     text_column("empname", "部门名称", 130).read_only(),

@@ -53,6 +53,12 @@ QList<QMessageBox::StandardButton> buttons_of(Buttons buttons) {
     return {QMessageBox::Ok};
 }
 
+/// A message's lines as the box shows them. The system's texts break lines with "\r\n", and
+/// the blank lines around a message would only widen the box.
+QString shown_lines(const std::string& text) {
+    return to_qt(text).replace("\r\n", "\n").replace('\r', '\n').trimmed();
+}
+
 } // namespace
 
 Gui::Gui(int& argument_count, char** arguments)
@@ -77,8 +83,8 @@ void Gui::run() {
 int show_message_box(const MessageBox& box) {
     // An empty title would show as the name of the executable.
     const QString title = box.title.empty() ? " " : to_qt(box.title);
-    QMessageBox dialog(icon_of(box.icon), title, to_qt(box.text).replace('\r', '\n'),
-                       QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox dialog(icon_of(box.icon), title, shown_lines(box.text), QMessageBox::NoButton,
+                       QApplication::activeWindow());
     dialog.setInformativeText(to_qt(box.detail));
     for (QLabel* label : dialog.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);

@@ -47,6 +47,8 @@ void w_crm_clientml_money_sh::close_event() {
 }
 
 void w_crm_clientml_money_sh::add_ticked() {
+    if (!dw_1.accept_text())
+        return;
     std::vector<StaffMember> ticked;
     for (int row = 1; row <= dw_1.row_count(); ++row) {
         const auto text = [&](const char* column) {

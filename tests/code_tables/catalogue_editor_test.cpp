@@ -145,6 +145,19 @@ TEST_P(CatalogueEditor, ARenameTakesTheStoredNameAndLeavesOtherChangesToBeSaved)
     EXPECT_EQ(names_in("piece_doc"), (Rows{third, "新名"}));
 }
 
+TEST_P(CatalogueEditor, AnEmptyCatalogueTakesItsFirstName) {
+    window.click("cb_5");
+    run_sql("DELETE FROM " + std::string(editor.catalogue.table));
+    open(editor.window);
+    expect_mode("", false, "新增{}，使用【保存】按钮保存；\n修改{}，使用【修改更新】按钮保存。");
+    window.click("cb_4");
+    window.click("cb_1");
+    window.type("新名");
+    window.click("cb_3");
+    EXPECT_FALSE(window.is_open());
+    EXPECT_EQ(names_in(editor.catalogue.table), Rows{"新名"});
+}
+
 TEST_P(CatalogueEditor, WithoutANewNameNothingIsAskedOrRenamed) {
     const Rows before = stored_state();
     window.press(Qt::Key_Down);

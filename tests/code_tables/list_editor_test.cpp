@@ -110,8 +110,16 @@ TEST_P(ListEditor, ClosingOffersToSaveEvenACellStillBeingTypedAndStaysIfThatIsRe
 INSTANTIATE_TEST_SUITE_P(, ListEditor, ::testing::ValuesIn(editors),
                          ::testing::PrintToStringParamName());
 
+using AnyEditor = CodeTableTest;
 using ProductEditor = CodeTableTest;
 using ProcessEditor = CodeTableTest;
+
+TEST_F(AnyEditor, NeverOpensHalfRead) {
+    for (const WindowName& name :
+         {windows::w_splb_modify, windows::w_ware_stock_gzmc, windows::w_ware_stock_gxmc,
+          windows::w_spfl_modify, windows::w_gxlb_modify})
+        expect_never_half_open(name);
+}
 
 TEST_F(ProductEditor, CarriesClassAndModelIntoDocumentsAndNewClassesIntoTheCatalogue) {
     const WindowDriver window = open(windows::w_splb_modify);

@@ -144,6 +144,24 @@ TEST_F(Collection, AStoredOneAlwaysAsksOnClosingAndStaysOpenIfTheSaveIsDeclined)
     EXPECT_TRUE(collection.is_open());
 }
 
+TEST_F(Collection, NeverShowsOrOverwritesPostingsAndOpeningBalances) {
+    answer(Answer::No);
+    open(windows::w_finance_outlay, "202402");
+    EXPECT_EQ(take_messages(), Texts{closing_question});
+    EXPECT_EQ(grid->row_count(), 0);
+
+    const Rows before = stored_state();
+    collection.click("cb_4");
+    grid.choose(1, "khmc", "李娜");
+    pay("李娜", "10");
+    answer(Answer::Yes);
+    answer(Answer::Yes);
+    collection.close();
+    EXPECT_THAT(take_messages(),
+                ::testing::ElementsAre(closing_question, save_question, "保存失败!"));
+    EXPECT_EQ(stored_state(), before);
+}
+
 TEST_F(Collection, AFailedSaveStoresNothingAndCanBeRepeated) {
     pay("李娜", "300");
     const Texts typed = grid.rows();

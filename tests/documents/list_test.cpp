@@ -73,6 +73,16 @@ TEST_P(DocumentLists, OpenADocumentAndFollowItsSave) {
     EXPECT_EQ(listed(), (Texts{"0301 003", "0301 002", "0331 003"}));
 }
 
+TEST_P(DocumentLists, ADocumentIsSavedAfterItsListHasClosed) {
+    list.click("cb_2");
+    kind.add_work("李娜", "3");
+    list.click("cb_5");
+    document.click("cb_3");
+    EXPECT_FALSE(document.is_open());
+    EXPECT_EQ(rows_of("SELECT COUNT(*) FROM " + kind.table + " WHERE bh = '20240401-0002'"),
+              Rows{"1"});
+}
+
 TEST_P(DocumentLists, DeleteAWholeDocumentOrNothing) {
     const std::string question = "是否删除单据 20240301-0001 ?";
     list.choose("ddlb_3", "李娜");

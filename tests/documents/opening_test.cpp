@@ -43,16 +43,8 @@ TEST_F(AnyDocument, RefusesANumberThatAnyStoredDocumentBears) {
 }
 
 TEST_F(AnyDocument, NeverOpensHalfRead) {
-    for (const WindowName& name : document_windows) {
-        for (int step = 1;; ++step) {
-            const FailingStatement fault(step);
-            const bool opened = open(name).is_open();
-            EXPECT_NE(opened, fault.has_failed()) << name.name() << " at step " << step;
-            EXPECT_EQ(take_messages().size(), fault.has_failed() ? 1U : 0U);
-            if (!fault.has_failed())
-                break;
-        }
-    }
+    for (const WindowName& name : document_windows)
+        expect_never_half_open(name);
 }
 
 } // namespace

@@ -20,7 +20,9 @@ protected:
 TEST_F(PieceRate, RowsComeFromTheListsAndTheButton) {
     piece_rate.choose("ddlb_2", "一车间");
     EXPECT_EQ(grid->get_row(), 2);
+    EXPECT_EQ(piece_rate.focus(), "ddlb_2");
     piece_rate.choose("ddlb_3", "张伟");
+    EXPECT_EQ(piece_rate.text("ddlb_3"), "张伟");
     run_sql("DELETE FROM employee WHERE empbh = '003'");
     piece_rate.choose("ddlb_3", awkward_name);
     piece_rate.choose("ddlb_2", "二车间");
@@ -74,6 +76,7 @@ TEST_F(PieceRate, SavingStoresExactAmountsAndKeepsTheCodeTablesInStep) {
     add_piece_work("张伟", "法兰盘", "钻孔", "1200");
     add_piece_work("李娜", "法兰盘", "抛光", "360");
     grid.fill(2, "ggxh", "DN65\n");
+    grid.fill(2, "gxbh", "G05\n");
     add_piece_work(awkward_name, "弯头", "攻丝", "415");
     grid.fill(3, "spfl", "铸件\n");
     grid.fill(3, "gxjj", "0.355\n");
@@ -91,8 +94,8 @@ TEST_F(PieceRate, SavingStoresExactAmountsAndKeepsTheCodeTablesInStep) {
                     "4|001|--|0", "5|001|--|350000000"}));
     EXPECT_EQ(rows_of("SELECT idbh, splb, spfl, ggxh FROM product ORDER BY id"),
               (Rows{"1|法兰盘|管件|DN65", "2|弯头|铸件|--"}));
-    EXPECT_EQ(rows_of("SELECT gxmc, gxjj FROM process ORDER BY idbh"),
-              (Rows{"钻孔|13330", "抛光|25000", "攻丝|3550"}));
+    EXPECT_EQ(rows_of("SELECT gxmc, gxbh, gxjj FROM process ORDER BY idbh"),
+              (Rows{"钻孔|G01|13330", "抛光|G05|25000", "攻丝|--|3550"}));
     EXPECT_EQ(rows_of("SELECT spfl FROM product_class ORDER BY spfl"), (Rows{"管件", "铸件"}));
     EXPECT_EQ(rows_of("SELECT COUNT(*) FROM process_category"), Rows{"2"});
 }

@@ -1,4 +1,5 @@
 #include "finance/login/passwords.h"
+#include "runtime/core/text.h"
 #include "runtime/ui/controls.h"
 #include "tests/support/database/faults.h"
 #include "tests/support/gui/app_test.h"
@@ -104,6 +105,42 @@ TEST_F(Login, FillsEachRightFromItsOwnColumn) {
             EXPECT_EQ(has_right(right.field), right.field == granted.field) << right.column;
         run_sql(update + " = NULL");
     }
+}
+
+TEST_F(Login, RightsGivenInTheOperatorWindowHoldFromTheNextLogin) {
+    store("YWJj");
+    run_sql("INSERT INTO operator_right (empid, empname, wage_entry, operator_admin)"
+            " VALUES ('0001', '王芳', 'Y', 'Y')");
+    // Whether wage entry, and then the wage items, open from the menu.
+    const auto opened = [this] {
+        const WindowDriver frame = drive(windows::w_main);
+        Texts outcome;
+        for (const auto& [command, window] :
+             {std::pair{"m_债务一览表（应付款）", "w_money_data"}, {"m_501", "w_money_itemexp"}}) {
+            frame.choose_menu(command);
+            const WindowName opened_window(window);
+            outcome.push_back(opened_window.is_open() ? "opened" : join(take_messages(), ""));
+            EXPECT_TRUE(close_window(opened_window));
+        }
+        return outcome;
+    };
+    const Texts before = {"opened", "您没有工资项目及计算公式设置操作权限!"};
+    const Texts after = {"您没有工资录入操作权限!", "opened"};
+
+    ASSERT_TRUE(admitted("abc"));
+    EXPECT_EQ(opened(), before);
+    drive(windows::w_main).choose_menu("m_102");
+    const WindowDriver operators = drive(windows::w_emp_user);
+    operators.choose_tab("tab_1", 2);
+    operators.choose("ddlb_1", "王芳");
+    operators.click("cbx_11");
+    operators.click("cbx_10");
+    operators.click("cb_2");
+    EXPECT_EQ(take_messages(), Texts{"操作员权限修改成功！再次登录软件时生效!"});
+    EXPECT_EQ(opened(), before) << "until the next login";
+
+    ASSERT_TRUE(admitted("abc"));
+    EXPECT_EQ(opened(), after);
 }
 
 TEST_F(Login, AFailedReadAdmitsNobody) {

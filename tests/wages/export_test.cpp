@@ -51,7 +51,14 @@ TEST_F(Export, AClerkWritesAMonthToAWorkbookAndOpensIt) {
     EXPECT_EQ(trim(texts_in_row(sheet, 4)), "001 张伟 一车间");
     EXPECT_EQ(sheet.at(4, net_pay).number, 3464);
     EXPECT_EQ(sheet.at(7, net_pay).number, 10132);
-    EXPECT_EQ(sheet.at(7, net_pay).format.bottom.style, 1);
+    const auto is_boxed = [&](int row, int column) {
+        const XlsFormat& format = sheet.at(row, column).format;
+        return format.left.style == 1 && format.right.style == 1 && format.top.style == 1 &&
+               format.bottom.style == 1;
+    };
+    for (int row = 1; row <= sheet.row_count; ++row)
+        for (int column = 1; column <= net_pay; ++column)
+            EXPECT_EQ(is_boxed(row, column), row >= 3) << row << "," << column;
 }
 
 TEST_F(Export, WithoutAFileNameNothingIsWrittenAndTheDialogStays) {

@@ -33,11 +33,18 @@ TEST_F(Month, TwoMonthsOfBothCategoriesAreRightToTheFen) {
 
     clock = {{2024, 4, 2}, {10, 15}};
     gstr_login.username = "出纳";
+    const WindowDriver staff = open(windows::w_personnel_records);
+    staff.click("cb_1");
+    staff.type("005\n刘新\n一车间");
+    staff.click("cb_3");
+    EXPECT_THAT(take_messages(), ElementsAre("保存成功!"));
+    staff.click("cb_4");
     start("03");
     EXPECT_THAT(shown({"gz1", "gz3", "gz4", "gz20"}),
-                ElementsAre("3001|0|0|2936.39", "2800|0|0|2506", "0|0|0|99.99"));
+                ElementsAre("3001|0|0|2936.39", "2800|0|0|2506", "0|0|0|99.99", "0|0|0|0"));
     click_for("cb_5", "加载计件工资成功！");
     type_at("李娜", "gz16", "45.5");
+    type_at("刘新", "gz1", "2000\n");
     save();
 
     start("03", seasonal);
@@ -51,8 +58,8 @@ TEST_F(Month, TwoMonthsOfBothCategoriesAreRightToTheFen) {
     EXPECT_THAT(postings(),
                 ElementsAre("202402|张伟|343640", "202402|李娜|269350", "202402|王'𠮷~|9999",
                             "202402|赵强|180033", "202402|孙丽|180000", "202403|张伟|355689",
-                            "202403|李娜|246050", "202403|王'𠮷~|9999", "202403|赵强|-20400",
-                            "202403|孙丽|180000"));
+                            "202403|李娜|246050", "202403|王'𠮷~|9999", "202403|刘新|179000",
+                            "202403|赵强|-20400", "202403|孙丽|180000"));
     EXPECT_THAT(rows_of("SELECT rq, types, empname, ywy, gzbh FROM payout_doc "
                         "WHERE khmc = '孙丽' AND bh = '202403'"),
                 ElementsAre("2024-04-02 10:15:00|工资入账|包装组|出纳|新类型"));

@@ -115,6 +115,16 @@ TEST_F(Ruled, AllFourUnitsGiveTheSameTable) {
     }
 }
 
+/// The empty area between the summary's two lower lines keeps a row open, and nothing names it.
+TEST_F(Ruled, AFrameWithoutNamedEndsRunsFromTheHeadingsToTheLastRow) {
+    converter.of_set_frame_range(true, "", "");
+    DataStore source = payroll_of(ruled_payroll());
+    const Texts borders = borders_of(exported(source));
+    const std::string framed = "LRTB|LRTB|LRTB|LRTB|LRTB|LRTB";
+    EXPECT_EQ(borders.at(1), "---B|---B|---B|---B|---B");
+    EXPECT_EQ(Texts(borders.begin() + 2, borders.end()), Texts(7, framed));
+}
+
 TEST_F(Ruled, ALineAboveEveryObjectIsATopBorder) {
     DataStore source = store_of(
         {.bands = {{header_band, 40}},

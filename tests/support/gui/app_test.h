@@ -22,6 +22,10 @@ protected:
             gstr_rights.*right.field = right_granted;
     }
 
+    /// Opens the window once with each step on the database failing in turn, and once undisturbed:
+    /// each time it must open whole, or stay shut and say why in one message. Leaves it open.
+    void expect_never_half_open(const WindowName& name);
+
     /// What the clock says. It stands still until the test moves it.
     DateTime clock{{2024, 3, 7}, {9, 30}};
 

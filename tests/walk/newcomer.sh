@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# A newcomer's first hour, shortened: the real program on a real X server, driven by keyboard and
+# mouse. It installs afresh, logs in, gives the administrator a password, enters two employees,
+# starts, types and saves a month, exports it and backs up on the way out; then it reads the
+# database, the workbook and the backup as they were left.
+#
+# usage: newcomer.sh <folder of the executables> <folder for the screenshots>
+set -euo pipefail
+
+bin=$1
+screens=$2
+mkdir -p "$screens"
+work=$(mktemp -d -t velquist-walk-XXXXXX)
+export VELQUIST_HOME="$work/工资数据"
+export LC_ALL=C.UTF-8 # xdotool types Chinese characters only in a UTF-8 locale
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset VELQUIST_DB_PASSWORD VELQUIST_WEB_PAGE
+# The wage window offers this month.
+period=$(date +%Y%m)
+month_title="工资录入 - ${period::4}年${period:4}月 普通工资"
+
+pids=()
+finish() {
+    local status=$?
+    ((${#pids[@]})) && kill "${pids[@]}" 2>/dev/null
+    wait 2>/dev/null
+    ((status == 0)) || [[ ! -f $work/velquist.log ]] || cat "$work/velquist.log" >&2
+    rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+    echo "walk: $*" >&2
+    screenshot failure
+    exit 1
+}
+
+# The X server writes its screen to a file, which shows dialogs as they are.
+mkdir "$work/screen"
+Xvfb -displayfd 3 -screen 0 1366x768x24 -fbdir "$work/screen" -nolisten tcp \
+    3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in {1..100}; do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(<"$work/display")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+screenshot() {
+    xwdtopnm "$work/screen/Xvfb_screen0" 2>/dev/null | pnmtopng >"$screens/$1.png"
+}
+
+# Questions have no title; xdotool shows that as a blank.
+title() {
+    local name
+    name=$(xdotool getactivewindow getwindowname 2>/dev/null) || true
+    echo "${name% }"
+}
+
+# wait_for <title>: until the active window has that title, for ten seconds at most.
+wait_for() {
+    for _ in {1..100}; do
+        [[ $(title) == "$1" ]] && return
+        sleep 0.1
+    done
+    fail "expected the window \"$1\", but \"$(title)\" is active"
+}
+
+# The program is given time to take in each action before the next, as a person gives it.
+settle() { sleep 0.5; }
+
+# click <x> <y>: in the active window, from the top left of its inside.
+click() {
+    xdotool mousemove --window "$(xdotool getactivewindow)" "$1" "$2" click 1
+    settle
+}
+
+type_text() {
+    xdotool type --delay 50 "$1"
+    settle
+}
+press() { xdotool key --delay 100 "$@"; }
+
+"$bin/velquist-setup" >/dev/null
+"$bin/velquist" >"$work/velquist.log" 2>&1 &
+pids+=($!)
+# The window manager must see the window before it can be made active.
+for _ in {1..50}; do
+    xdotool search --sync --onlyvisible --class velquist >/dev/null 2>&1 && break
+    sleep 0.2
+done
+
+# The administrator has no password yet: Tab to the password, Enter, and the reminder.
+wait_for 登录
+screenshot 1-login
+press Tab Return
+wait_for 提示
+press Return
+wait_for 工资管理系统
+screenshot 2-frame
+
+# He gives himself one, from the panel: no present password, the new one twice.
+click 538 599
+wait_for 密码设置
+press Tab
+type_text "gz2026"
+press Tab
+type_text "gz2026"
+screenshot 3-password
+press Return
+wait_for 提示
+press Return
+wait_for 工资管理系统
+
+# Two employees: 增加, then each field in turn.
+click 222 246
+wait_for 人事档案资料管理
+click 55 529
+type_text "001	张伟	一车间	"
+click 55 529
+type_text "002	李娜	二车间	"
+screenshot 4-staff
+click 609 529
+wait_for 提示
+press Return
+click 700 529
+wait_for 工资管理系统
+
+# This month's wage table, started from the staff list.
+click 658 246
+wait_for 工资录入
+click 472 65
+wait_for ""
+press y
+wait_for "$month_title"
+click 365 148
+type_text "3000	500	"
+click 365 176
+type_text "3200.5	600	"
+screenshot 5-month
+click 1169 669
+wait_for ""
+press n
+wait_for 工资管理系统
+
+# Opened again, it shows what was stored; the export writes it to a workbook.
+click 658 246
+wait_for 工资录入
+click 472 65
+wait_for "$month_title"
+click 1077 669
+wait_for 导出Excel
+screenshot 6-export
+click 935 590
+wait_for 请选择输出到文件名:
+type_text "$work/工资表.xls"
+press Return
+wait_for 提示
+screenshot 7-exported
+press n
+wait_for 导出Excel
+click 1041 590
+wait_for "$month_title"
+click 1261 669
+wait_for 工资管理系统
+
+# Leaving, he accepts the backup.
+click 685 599
+wait_for ""
+press y
+wait_for 提示
+screenshot 8-backup
+press Return
+for _ in {1..50}; do
+    kill -0 "${pids[2]}" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "${pids[2]}" 2>/dev/null && fail "the program is still running"
+
+# Debian's own Python has xlrd.
+/usr/bin/python3 - "$VELQUIST_HOME" "$work/工资表.xls" "$period" <<'PYTHON'
+import sqlite3
+import sys
+
+import xlrd
+
+home, workbook, period = sys.argv[1:]
+
+
+def rows(database, query):
+    connection = sqlite3.connect(database)
+    try:
+        return connection.execute(query).fetchall()
+    finally:
+        connection.close()
+
+
+def expect(what, actual, wanted):
+    if actual != wanted:
+        sys.exit(f"walk: {what}: {actual!r}, not {wanted!r}")
+
+
+expect("the staff", rows(f"{home}/velquist.db", "SELECT empbh, empname, bmmc, gzbh, empflag "
+                         "FROM employee ORDER BY empbh"),
+       [("001", "张伟", "一车间", "普通工资", "100"), ("002", "李娜", "二车间", "普通工资", "100")])
+# The seeded formulas: gross pay 3,500.00 and 3,800.50, less 8%, 2% and 0.5% of the basic wage,
+# each rounded to the fen: 3,500.00 - 315.00 and 3,800.50 - 336.05.
+expect("the stored month", rows(f"{home}/velquist.db", "SELECT bh, gzbh, empname, gz1, gz2, gz20 "
+                                "FROM wage_sheet ORDER BY empbh"),
+       [(period, "普通工资", "张伟", 300000, 50000, 318500),
+        (period, "普通工资", "李娜", 320050, 60000, 346445)])
+expect("the postings", rows(f"{home}/velquist.db", "SELECT bh, types, khmc, ready_money, ywy "
+                            "FROM payout_doc ORDER BY ready_money"),
+       [(period, "工资入账", "张伟", 318500, "系统管理员"),
+        (period, "工资入账", "李娜", 346445, "系统管理员")])
+expect("the password", rows(f"{home}/velquist.db", "SELECT emppass LIKE '$argon2id$%' "
+                            "FROM operator_account WHERE empid = '0000'"), [(1,)])
+expect("the backup", rows(f"{home}/数据备份/velquist.db", "SELECT COUNT(*) FROM wage_sheet"), [(2,)])
+
+sheet = xlrd.open_workbook(workbook).sheet_by_index(0)
+table = [sheet.row_values(row)[:5] for row in range(sheet.nrows)]
+expect("the workbook", table[2:],
+       [["职工编号", "姓名", "部门", "基本工资", "岗位工资"],
+        ["001", "张伟", "一车间", 3000.0, 500.0],
+        ["002", "李娜", "二车间", 3200.5, 600.0],
+        ["合计", "", "", 6200.5, 1100.0]])
+PYTHON
