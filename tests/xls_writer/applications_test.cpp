@@ -56,6 +56,9 @@ TEST_F(Applications, ShowAFormattedTable) {
     EXPECT_EQ(result.at(3, 3).format.color, 0x0000FF);
     EXPECT_EQ(result.at(3, 3).format.bottom.style, line_style::thin);
     EXPECT_EQ(std::pair(result.frozen_rows, result.frozen_columns), std::pair(2, 1));
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(result.columns.at(column).size * 256, 3768) << column;
+    EXPECT_EQ(result.rows.at(1).size, 30);
     expect_shown("三月工资表,,\n姓名,发放日期,实发工资\n王建国,2024年3月7日,\"4,321.50\"\n");
 }
 
