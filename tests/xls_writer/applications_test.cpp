@@ -56,6 +56,9 @@ TEST_F(Applications, ShowAFormattedTable) {
     EXPECT_EQ(result.at(3, 3).format.color, 0x0000FF);
     EXPECT_EQ(result.at(3, 3).format.bottom.style, line_style::thin);
     EXPECT_EQ(std::pair(result.frozen_rows, result.frozen_columns), std::pair(2, 1));
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(result.columns.at(column).size * 256, 3768) << column;
+    EXPECT_EQ(result.rows.at(1).size, 30);
     expect_shown("三月工资表,,\n姓名,发放日期,实发工资\n王建国,2024年3月7日,\"4,321.50\"\n");
 }
 
@@ -63,8 +66,18 @@ TEST_F(Applications, FindEachSheetsPrintAreaAndTitles) {
     keep_as("sheets");
     put(1, 1, "汇总");
     sheet.of_set_title_rows(0, 2);
+    // Two printed pages, each with the second row and the third and fourth columns repeated.
     auto& both = *workbook.of_add_worksheet_named("一车间");
-    both.of_set_print_area(1, 2, 30, 8);
+    std::string workshop;
+    for (int row = 1; row <= 90; ++row) {
+        for (int column = 1; column <= 10; ++column) {
+            auto& cell = both.of_get_cell(row, column);
+            cell.is_value = std::to_string(100 * row + column);
+            cell.is_kind = CellKind::Number;
+            workshop += cell.is_value + (column < 10 ? ',' : '\n');
+        }
+    }
+    both.of_set_print_area(1, 2, 79, 8);
     both.of_set_title_rows(1, 1);
     both.of_set_title_columns(2, 3);
     auto& columns = *workbook.of_add_worksheet_named("二车间");
@@ -76,14 +89,14 @@ TEST_F(Applications, FindEachSheetsPrintAreaAndTitles) {
     ASSERT_EQ(sheets.size(), 3U);
     EXPECT_THAT(sheets[0].print_area, IsEmpty());
     EXPECT_THAT(sheets[0].print_titles, ElementsAre(XlsRange{1, 1, 3, 256}));
-    EXPECT_THAT(sheets[1].print_area, ElementsAre(XlsRange{2, 3, 31, 9}));
+    EXPECT_THAT(sheets[1].print_area, ElementsAre(XlsRange{2, 3, 80, 9}));
     EXPECT_THAT(sheets[1].print_titles,
                 ElementsAre(XlsRange{1, 3, 65536, 4}, XlsRange{2, 1, 2, 256}));
     EXPECT_THAT(sheets[2].print_titles, ElementsAre(XlsRange{1, 2, 65536, 3}));
     EXPECT_EQ(sheets[2].at(4, 5).text, "末页");
     EXPECT_EQ(bodies(RecordId::Name).at(0),
-              "20 00 00 01 0B 00 01 00 02 00 00 00 00 00 00 06 3B 01 00 01 00 1E 00 02 00 08 00");
-    expect_shown("汇总\n", "\n末页\n");
+              "20 00 00 01 0B 00 01 00 02 00 00 00 00 00 00 06 3B 01 00 01 00 4F 00 02 00 08 00");
+    expect_shown("汇总\n", workshop + "末页\n");
 }
 
 TEST_F(Applications, ReadAProtectedSheet) {

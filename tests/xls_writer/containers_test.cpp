@@ -44,6 +44,9 @@ TEST(HashTable, ReservesByDoublingUpToItsCap) {
         EXPECT_EQ(table.of_set_size(129), -1);
         EXPECT_EQ(table.of_get_size(), size);
     }
+    n_cst_unicode_hash_long large;
+    large.of_set_size(1 << 18);
+    EXPECT_EQ(large.of_get_size(), 1 << 19);
 }
 
 TEST(KeyList, FindsAndSortsItsKeys) {
@@ -56,7 +59,7 @@ TEST(KeyList, FindsAndSortsItsKeys) {
     EXPECT_EQ(keys.of_next_key_index(6), 4);
     EXPECT_EQ(keys.of_next_key_index(10), 0);
 
-    keys.of_remove_key();
+    keys.of_sort_keys();
     EXPECT_EQ(keys.of_get_key(2), 7U);
     EXPECT_EQ(keys.of_key_index(9), 3);
     EXPECT_THROW(keys.of_get_key(4), RuntimeError);

@@ -82,10 +82,13 @@ public:
 private:
     int of_store_workbook(Storage& storage);
     void write_globals();
-    std::vector<std::uint32_t> of_calc_sheet_offsets(std::size_t closing_size) const;
+    /// Places every sheet behind the globals that are still to come, whose size is known first.
+    void of_calc_sheet_offsets();
     int of_write_stream(Storage& storage);
 
     void of_append_record(Blob record) { iuo_globals.of_append_record(std::move(record)); }
+    void of_write_bof(Substream type) { of_append_record(of_pack_bof(type)); }
+    void of_write_eof() { of_append_record(of_pack_eof()); }
     void of_write_codepage();
     void of_write_window1();
     void of_write_datemode();
@@ -98,6 +101,14 @@ private:
     void of_write_sst() { iuo_globals.append_whole(iuo_sst.of_sst_records(iuo_globals.size())); }
     void of_write_extsst() { iuo_globals.append_whole(iuo_sst.of_extsst_record()); }
     void of_write_boundsheet(std::u16string_view name, std::uint32_t offset);
+    /// SUPBOOK and EXTERNSHEET, then the NAME records of the print areas and titles.
+    void of_write_extern_refs() { iuo_globals.append_whole(extern_refs()); }
+    void of_write_names() { iuo_globals.append_whole(print_names()); }
+    /// What those two append, CONTINUE records included.
+    std::uint32_t of_extern_refs_size() const { return extern_refs().size(); }
+    std::uint32_t of_names_size() const { return print_names().size(); }
+    Blob extern_refs() const;
+    Blob print_names() const;
 
     std::vector<std::unique_ptr<n_xls_worksheet>> iuo_sheets;
     int ii_active_sheet = 0;

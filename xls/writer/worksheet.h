@@ -99,6 +99,8 @@ private:
     n_xls_workbook& iuo_workbook;
     std::u16string iblb_sheet_name;
     int iui_sheet_index;
+    /// Where the sheet's BOF record stands in the stream; the workbook sets it while it stores.
+    std::uint32_t iul_offset = 0;
 
     /// The head ends with DIMENSIONS. Rows and pictures enter the body as they are set.
     RecordBuffer iuo_head_buffer;

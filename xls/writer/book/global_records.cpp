@@ -19,7 +19,7 @@ Blob boundsheet(std::u16string_view name, std::uint32_t offset) {
 } // namespace
 
 void n_xls_workbook::write_globals() {
-    of_append_record(of_pack_bof(Substream::Globals));
+    of_write_bof(Substream::Globals);
     of_write_codepage();
     of_write_window1();
     of_write_datemode();
@@ -30,30 +30,34 @@ void n_xls_workbook::write_globals() {
     of_write_palette();
     of_write_sst();
     of_write_extsst();
+    of_calc_sheet_offsets();
+    for (const auto& sheet : iuo_sheets)
+        of_write_boundsheet(sheet->of_get_sheet_name_utf16(), sheet->iul_offset);
+    of_write_extern_refs();
+    of_write_names();
+    of_write_eof();
+}
 
-    // The sheets start behind the closing records, so those are packed, and measured, first.
+void n_xls_workbook::of_calc_sheet_offsets() {
+    std::uint32_t position = iuo_globals.size();
+    for (const auto& sheet : iuo_sheets)
+        position += boundsheet(sheet->of_get_sheet_name_utf16(), 0).size();
+    position += of_extern_refs_size() + of_names_size() + of_pack_eof().size();
+    for (const auto& sheet : iuo_sheets) {
+        sheet->iul_offset = position;
+        position += sheet->data_size();
+    }
+}
+
+Blob n_xls_workbook::extern_refs() const {
+    return pack_extern_refs(iuo_sheets.size());
+}
+
+Blob n_xls_workbook::print_names() const {
     std::vector<PrintRanges> ranges;
     for (const auto& sheet : iuo_sheets)
         ranges.push_back(sheet->print_ranges());
-    const auto closing =
-        of_write_extern_refs(ranges.size()) + of_write_names(ranges) + of_pack_eof();
-    const auto offsets = of_calc_sheet_offsets(closing.size());
-    for (std::size_t i = 0; i < iuo_sheets.size(); ++i)
-        of_write_boundsheet(iuo_sheets[i]->of_get_sheet_name_utf16(), offsets[i]);
-    iuo_globals.append_whole(closing);
-}
-
-std::vector<std::uint32_t> n_xls_workbook::of_calc_sheet_offsets(std::size_t closing_size) const {
-    std::uint32_t position = iuo_globals.size() + closing_size;
-    for (const auto& sheet : iuo_sheets)
-        position += boundsheet(sheet->of_get_sheet_name_utf16(), 0).size();
-
-    std::vector<std::uint32_t> offsets;
-    for (const auto& sheet : iuo_sheets) {
-        offsets.push_back(position);
-        position += sheet->data_size();
-    }
-    return offsets;
+    return pack_print_names(ranges);
 }
 
 void n_xls_workbook::of_write_boundsheet(std::u16string_view name, std::uint32_t offset) {

@@ -73,11 +73,11 @@ Blob of_write_name_two_areas(SheetReference reference, int name, Span rows, Span
 
 } // namespace
 
-Blob of_write_extern_refs(std::size_t sheet_count) {
+Blob pack_extern_refs(std::size_t sheet_count) {
     return of_write_supbook(sheet_count) + of_write_externsheet(sheet_count);
 }
 
-Blob of_write_names(const std::vector<PrintRanges>& sheets) {
+Blob pack_print_names(const std::vector<PrintRanges>& sheets) {
     Blob areas;
     Blob titles;
     for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {

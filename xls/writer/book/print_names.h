@@ -7,8 +7,8 @@
 namespace velquist::xls {
 
 /// SUPBOOK and EXTERNSHEET.
-Blob of_write_extern_refs(std::size_t sheet_count);
+Blob pack_extern_refs(std::size_t sheet_count);
 /// The NAME records: the print areas of all sheets, then their titles.
-Blob of_write_names(const std::vector<PrintRanges>& sheets);
+Blob pack_print_names(const std::vector<PrintRanges>& sheets);
 
 } // namespace velquist::xls

@@ -4,6 +4,7 @@
 #include "runtime/core/nullable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,13 +62,17 @@ public:
         return push(of_new_entry(key, hash));
     }
 
-    void of_set_value(std::string_view key, Value value) { of_add_entry(key).value = value; }
+    int of_set_value(std::string_view key, Value value) {
+        of_add_entry(key).value = value;
+        return 1;
+    }
 
-    void of_remove(std::string_view key) {
+    int of_remove(std::string_view key) {
         if (auto& link = link_to(*this, key, of_hash(key))) {
             unlink(link);
             --il_count;
         }
+        return 1;
     }
 
     /// In the order of the buckets, and within one the latest arrival first.
@@ -99,17 +104,22 @@ public:
         return 1;
     }
 
-    /// Grows to at least so many buckets, with the result of `of_grow`.
+    /// Grows to at least so many buckets, with the result of `of_grow`. The doublings are counted
+    /// through logarithms, which ask for one more than needed just below some powers of two beyond
+    /// 2^17 buckets.
     int of_set_size(int buckets) {
-        int power = 0;
-        while (std::int64_t{of_get_size()} << power < buckets)
-            ++power;
+        const int size = of_get_size();
+        if (buckets <= size)
+            return 1;
+        const auto log2 = [](double x) { return std::log(x) / std::log(2.0); };
+        const int power = static_cast<int>(log2(buckets - 1.0) - log2(size) + 0.00001) + 1;
         return power > 0 ? of_grow(power) : 1;
     }
 
     /// Caps the buckets, though not below their present number; a negative cap is none.
-    void of_set_max_size(int buckets) {
+    int of_set_max_size(int buckets) {
         il_max_size = buckets < 0 ? unlimited : std::max(buckets, of_get_size());
+        return 1;
     }
 
 private:

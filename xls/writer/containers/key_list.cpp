@@ -33,7 +33,7 @@ int n_associated_ulong_srv::of_next_key_index(std::uint32_t key) const {
     return found;
 }
 
-void n_associated_ulong_srv::of_remove_key() {
+void n_associated_ulong_srv::of_sort_keys() {
     const std::set<std::uint32_t> distinct(iul_keys.begin(), iul_keys.end());
     *this = {};
     for (const auto key : distinct)

@@ -22,7 +22,9 @@ public:
     int of_next_key_index(std::uint32_t key) const;
 
     /// Removes the repeated keys and leaves the others in ascending order.
-    void of_remove_key();
+    void of_sort_keys();
+    /// The same sort, under its other name.
+    void of_remove_key() { of_sort_keys(); }
 
 private:
     std::vector<std::uint32_t> iul_keys;

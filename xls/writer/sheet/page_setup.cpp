@@ -17,7 +17,7 @@ n_associated_ulong_srv of_sort_breaks(const std::vector<int>& breaks) {
     for (const int position : breaks)
         if (position != 0)
             sorted.of_add_key(position);
-    sorted.of_remove_key();
+    sorted.of_sort_keys();
     return sorted;
 }
 
