@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include <map>
+#include <utility>
 
 namespace velquist {
 namespace {
@@ -40,6 +41,17 @@ public:
         for (int i = 0; i < item.childCount(); ++i)
             forget(*item.child(i));
         entries.erase(handle_of(&item));
+    }
+
+    TreeHandle selected() const {
+        const auto items = selectedItems();
+        return items.isEmpty() ? 0 : handle_of(items.front());
+    }
+
+    /// Whether the selection differs from when this was last asked.
+    bool selection_moved() {
+        const TreeHandle now = selected();
+        return std::exchange(last_selected, now) != now;
     }
 
     static TreeHandle handle_of(const QTreeWidgetItem* item) {
@@ -81,6 +93,7 @@ public:
     std::vector<std::pair<QPixmap, QPixmap>> pictures;
     /// Set while code changes the tree, whose effects run no handler.
     bool changing = false;
+    TreeHandle last_selected = 0;
 
 private:
     void add_picture(QIcon& icon, int position, QIcon::Mode mode) const {
@@ -98,7 +111,10 @@ public:
     explicit CodeChange(TreeWidget& tree) : tree_(tree), earlier_(tree.changing) {
         tree.changing = true;
     }
-    ~CodeChange() { tree_.changing = earlier_; }
+    ~CodeChange() {
+        tree_.changing = earlier_;
+        tree_.selection_moved();
+    }
     CodeChange(const CodeChange&) = delete;
     CodeChange& operator=(const CodeChange&) = delete;
 
@@ -112,8 +128,9 @@ private:
 TreeView::TreeView(Window* window, std::string_view name)
     : Control(window, name, std::make_unique<TreeWidget>()) {
     auto& tree = widget_as<TreeWidget>();
+    // Qt also reports a selection that stayed as it was.
     QObject::connect(&tree, &QTreeWidget::itemSelectionChanged, [this, &tree] {
-        if (!tree.changing)
+        if (tree.selection_moved() && !tree.changing)
             dispatch(selectionchanged_);
     });
 }
@@ -214,8 +231,7 @@ bool TreeView::is_expanded(TreeHandle handle) const {
 }
 
 TreeHandle TreeView::selected_item() const {
-    const auto selected = widget_as<TreeWidget>().selectedItems();
-    return selected.isEmpty() ? 0 : TreeWidget::handle_of(selected.front());
+    return widget_as<TreeWidget>().selected();
 }
 
 } // namespace velquist
