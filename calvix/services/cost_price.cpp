@@ -10,13 +10,13 @@ namespace velquist::calvix {
 
 namespace {
 
-using Quantity = Nullable<Decimal>;
+using Number = Nullable<Decimal>;
 
 const Decimal zero;
 
 /// 0 if the goods item has no stock row.
-Quantity stock_quantity(const Nullable<std::string>& goods) {
-    Quantity quantity;
+Number stock_quantity(const Nullable<std::string>& goods) {
+    Number quantity;
     if (!sqlca.select_into("SELECT sl FROM stock WHERE spbh = ?", {goods}, as_quantity(quantity)))
         return zero;
     return quantity;
@@ -28,21 +28,21 @@ DataStore purchase_batches(const Nullable<std::string>& goods) {
     return batches;
 }
 
-Quantity bought(const DataStore& batches, int row) {
+Number bought(const DataStore& batches, int row) {
     return batches.get_item_decimal(row, "jhsl");
 }
 
-Quantity unit_price(const DataStore& batches, int row) {
+Number unit_price(const DataStore& batches, int row) {
     return batches.get_item_decimal(row, "spjj");
 }
 
 /// What `quantity` of stock cost: the newest batches, the last of them in part, until it is made
 /// up. A batch without a quantity prices all that remains.
-Quantity stock_cost(const DataStore& batches, const Quantity& quantity) {
-    Quantity cost = zero;
-    Quantity remaining = quantity;
+Number stock_cost(const DataStore& batches, const Number& quantity) {
+    Number cost = zero;
+    Number remaining = quantity;
     for (int row = 1; row <= batches.row_count(); ++row) {
-        const Quantity after = remaining - bought(batches, row);
+        const Number after = remaining - bought(batches, row);
         const bool partly = after.is_null() || after < zero;
         cost = cost + (partly ? remaining : bought(batches, row)) * unit_price(batches, row);
         remaining = after;
@@ -54,9 +54,9 @@ Quantity stock_cost(const DataStore& batches, const Quantity& quantity) {
 
 /// The price of the batch in which `quantity`, counted from the newest batch, runs out; 0 if the
 /// batches hold less.
-Quantity price_where_stock_runs_out(const DataStore& batches, Quantity quantity) {
+Number price_where_stock_runs_out(const DataStore& batches, Number quantity) {
     for (int row = 1; row <= batches.row_count(); ++row) {
-        const Quantity after = quantity - bought(batches, row);
+        const Number after = quantity - bought(batches, row);
         if (!(after > zero))
             return unit_price(batches, row);
         quantity = after;
@@ -80,6 +80,20 @@ auto reading_at_once(Compute compute) {
     return result;
 }
 
+struct Stock {
+    Number quantity;
+    Number cost = zero; ///< if the quantity is above 0
+};
+
+Stock stock_on_hand(const Nullable<std::string>& goods) {
+    return reading_at_once([&] {
+        Stock stock{stock_quantity(goods)};
+        if (stock.quantity > zero)
+            stock.cost = stock_cost(purchase_batches(goods), stock.quantity);
+        return stock;
+    });
+}
+
 } // namespace
 
 void register_purchase_batches() {
@@ -94,16 +108,7 @@ void register_purchase_batches() {
 }
 
 Nullable<Decimal> average_stock_cost(const Nullable<std::string>& goods) {
-    struct Stock {
-        Quantity quantity;
-        Quantity cost;
-    };
-    const auto [quantity, cost] = reading_at_once([&] {
-        Stock stock{stock_quantity(goods), zero};
-        if (stock.quantity > zero)
-            stock.cost = stock_cost(purchase_batches(goods), stock.quantity);
-        return stock;
-    });
+    const auto [quantity, cost] = stock_on_hand(goods);
     if (quantity <= zero) {
         message_box("库存提示", "此货品没有足够库存，成本价将按0.00 计算或者自行填写成本价!",
                     Icon::Exclamation);
@@ -115,8 +120,8 @@ Nullable<Decimal> average_stock_cost(const Nullable<std::string>& goods) {
 }
 
 Nullable<Decimal> next_issue_price(const Nullable<std::string>& goods) {
-    return reading_at_once([&]() -> Quantity {
-        const Quantity quantity = stock_quantity(goods);
+    return reading_at_once([&]() -> Number {
+        const Number quantity = stock_quantity(goods);
         if (!(quantity > zero))
             return zero;
         const DataStore batches = purchase_batches(goods);
@@ -131,20 +136,12 @@ Nullable<Decimal> next_issue_price(const Nullable<std::string>& goods) {
 Nullable<Decimal> moving_average_price(const Nullable<std::string>& goods,
                                        const Nullable<Decimal>& quantity,
                                        const Nullable<Decimal>& price) {
-    struct Stock {
-        Quantity quantity = zero;
-        Quantity cost = zero;
-    };
-    const auto [stocked, cost] = reading_at_once([&] {
-        Stock stock;
-        if (const Quantity on_hand = stock_quantity(goods); on_hand > zero)
-            stock = {on_hand, stock_cost(purchase_batches(goods), on_hand)};
-        return stock;
-    });
-    const Quantity total = stocked + quantity;
+    const Stock stock = stock_on_hand(goods);
+    const Number stocked = stock.quantity > zero ? stock.quantity : zero;
+    const Number total = stocked + quantity;
     if (quantity.is_null() || total == zero)
         return zero;
-    return (cost + quantity * price) / total;
+    return (stock.cost + quantity * price) / total;
 }
 
 } // namespace velquist::calvix

@@ -16,7 +16,7 @@ Nullable<std::string> advance_counter() {
     if (!sqlca.select_into("SELECT last_code FROM code_counter", {}, last_code))
         throw RuntimeError("数据库中缺少商品编号的记录。");
 
-    const auto code = next_serial(last_code, code_digits);
+    auto code = next_serial(last_code, code_digits);
     if (code.has_value())
         sqlca.execute_statement("UPDATE code_counter SET last_code = ?", {code});
     transaction.commit();
