@@ -39,7 +39,9 @@ public:
 inline constinit GlobalFunction<std::unique_ptr<Encoder>()> create_nvo_encrypt{"nvo_encrypt"};
 
 /// Cost prices of a goods item (`stock.spbh`) from its stock and its purchase batches, newest
-/// first, unrounded. An error of the database throws `SqlError`. Defined by calvix.
+/// first, unrounded. A batch without a quantity prices all the stock that remains; one that counts
+/// without a price, or a batch after one without a quantity, makes the cost of the stock null. An
+/// error of the database throws `SqlError`. Defined by calvix.
 ///
 /// `f_cbj_info`: what the stock on hand cost, per unit, counting the newest batches that make it
 /// up; stock that no batch covers counts at 0. With no stock it says so and gives 0.
@@ -50,7 +52,7 @@ inline constinit GlobalFunction<Nullable<Decimal>(const Nullable<std::string>& g
 inline constinit GlobalFunction<Nullable<Decimal>(const Nullable<std::string>& goods)> f_cbj_jh{
     "f_cbj_jh"};
 /// `f_cbj_ydjqpj`: the moving average price after a receipt of `quantity` at `price`: null if the
-/// price is, 0 if no quantity is left afterwards.
+/// price or the cost of the stock is, 0 if no quantity is given or none is left afterwards.
 inline constinit GlobalFunction<Nullable<Decimal>(const Nullable<std::string>& goods,
                                                   const Nullable<Decimal>& quantity,
                                                   const Nullable<Decimal>& price)>
