@@ -3,6 +3,7 @@
 #include "calvix/documents/w_finance_outlay.h"
 #include "calvix/documents/work_window.h"
 #include "calvix/services/completeness_check.h"
+#include "calvix/services/cost_price.h"
 #include "calvix/services/document_number.h"
 #include "calvix/services/nvo_encrypt.h"
 #include "calvix/wages/w_formula_help.h"
@@ -21,6 +22,10 @@ void register_services() {
     f_fph_rq.define(draw_document_number);
     create_nvo_encrypt.define(
         []() -> std::unique_ptr<Encoder> { return std::make_unique<nvo_encrypt>(); });
+    register_purchase_batches();
+    f_cbj_info.define(average_stock_cost);
+    f_cbj_jh.define(next_issue_price);
+    f_cbj_ydjqpj.define(moving_average_price);
 }
 
 void register_wages() {

@@ -9,6 +9,7 @@
 namespace velquist {
 namespace {
 
+using test::repeated;
 using testing::HasSubstr;
 
 /// Four rows in two departments, and any number of computed fields.
@@ -86,13 +87,6 @@ void expect_answers(const std::vector<Case>& cases) {
     const Sheet sheet;
     for (const auto& [text, answer, row] : cases)
         EXPECT_EQ(sheet.answer(text, row), answer) << text;
-}
-
-std::string repeated(std::string_view text, int times) {
-    std::string result;
-    while (times-- > 0)
-        result += text;
-    return result;
 }
 
 TEST(Expression, ArithmeticIsExactAndBindsAsAtSchool) {

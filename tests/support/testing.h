@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace velquist {
 
@@ -34,5 +36,17 @@ template <class T>
 void PrintTo(const Nullable<T>& value, std::ostream* out) {
     *out << (value.is_null() ? "null" : ::testing::PrintToString(*value));
 }
+
+namespace test {
+
+/// `text` as many times over.
+inline std::string repeated(std::string_view text, int times) {
+    std::string result;
+    while (times-- > 0)
+        result += text;
+    return result;
+}
+
+} // namespace test
 
 } // namespace velquist
