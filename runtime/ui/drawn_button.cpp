@@ -122,6 +122,7 @@ std::string DrawnButton::text() const {
 
 void DrawnButton::set_text(std::string_view text) {
     widget_as<QPushButton>().setText(to_qt(text));
+    natural_size_changed();
     repaint();
 }
 
@@ -149,6 +150,10 @@ int DrawnButton::text_width(std::string_view text) const {
 void DrawnButton::repaint() {
     if (widget().isVisible())
         widget().repaint();
+}
+
+void DrawnButton::natural_size_changed() {
+    widget().updateGeometry();
 }
 
 void DrawnButton::set_redraw(bool redraw) {

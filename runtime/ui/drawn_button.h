@@ -36,6 +36,8 @@ protected:
 
     /// Draws the whole button now, before it returns; nothing if the button is not showing.
     void repaint();
+    /// Has the layout ask `natural_size` again.
+    void natural_size_changed();
     /// Switches drawing off, or on again with a repaint.
     void set_redraw(bool redraw);
     /// Runs the "clicked" handler once the events in hand are over.

@@ -114,6 +114,7 @@ void uo_xpbutton::of_set_style() {
     }
     if (!is_picture.empty())
         il_icon = of_load_picture(is_picture, ii_picturesize);
+    natural_size_changed();
     of_load_skin();
     of_paint();
 }
@@ -380,7 +381,6 @@ bool uo_xpbutton::ue_keydown(int key) {
 
 void uo_xpbutton::ue_keyup() {
     ue_lbuttonup();
-    ib_pressed = false;
     set_redraw(false);
     post_event([this] { set_redraw(true); });
 }

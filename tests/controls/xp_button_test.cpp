@@ -389,6 +389,10 @@ TEST_F(XpButtons, AddsOneToolAndShowsTheTagTextOfTheMoment) {
     EXPECT_TRUE(tips.balloon());
     EXPECT_EQ(tips.tool_count(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return tips.shown_tip() == "保存本月工资表"; }));
+    for (QWidget* tip : QApplication::topLevelWidgets())
+        if (tip->windowType() == Qt::ToolTip && tip->isVisible())
+            tip->grab().save(
+                QString::fromStdString(artifact_path("screens/uo_tooltip.png").string()));
 
     button.is_tag = std::string(40, 'x') + std::string(20, 'x') + "工资" + std::string(30, 'y');
     move(button, {40, 6});
