@@ -16,9 +16,6 @@
 namespace velquist {
 namespace {
 
-constexpr int button_highlight = 0x8000000 + 20;
-constexpr int button_shadow = 0x8000000 + 16;
-
 QColor to_qcolor(Rgb colour) {
     return {colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF};
 }

@@ -222,8 +222,8 @@ void uo_xpbutton::paint(Canvas& canvas) {
         canvas.text(text_rect, caption, caption_color());
     } else {
         // Engraved: the light copy lies one pixel lower right, under the shaded one.
-        canvas.text(shadow_rect, caption, resolve_color(0x8000000 + 20));
-        canvas.text(text_rect, caption, resolve_color(0x8000000 + 16));
+        canvas.text(shadow_rect, caption, resolve_color(button_highlight));
+        canvas.text(text_rect, caption, resolve_color(button_shadow));
     }
 
     if (has_focus() && (ib_focusrect || ii_style == always_focused))
