@@ -177,6 +177,43 @@ TEST_F(XpButtons, ChoosesTheStateImageDisabledBeforePressedBeforeHoverBeforeDefa
     }
 }
 
+TEST_F(XpButtons, TheCaptionTurnsWhiteOnlyOnTheDarkFacesOfStyles5And8And10) {
+    struct Case {
+        int style;
+        bool hover, pressed, is_default;
+        bool white;
+    };
+    const Case cases[] = {
+        {5, true, false, false, true},  {5, false, false, true, true},
+        {5, false, true, false, false}, {8, true, true, false, true},
+        {8, false, false, true, false}, {10, true, false, false, true},
+        {10, true, true, false, false}, {6, true, false, true, false},
+    };
+    QImage grey(500, 40, QImage::Format_ARGB32);
+    grey.fill(QColor(128, 128, 128));
+    uo_xpbutton& button = cb_1();
+    resize(button, 80, 30);
+    for (const Case& each : cases) {
+        button.ii_style = each.style;
+        button.ue_restyle();
+        button.il_skindc = Bitmap(grey);
+        button.ib_hover = each.hover;
+        button.ib_pressed = each.pressed;
+        button.set_default(each.is_default);
+        const QImage face = painted(button);
+        int white = 0;
+        int black = 0;
+        for (int y = 5; y < 25; ++y)
+            for (int x = 20; x < 70; ++x) {
+                const int grey_level = qGray(face.pixel(x, y));
+                white += grey_level > 200;
+                black += grey_level < 50;
+            }
+        EXPECT_GT(each.white ? white : black, 10) << "row " << (&each - cases);
+        EXPECT_EQ(each.white ? black : white, 0) << "row " << (&each - cases);
+    }
+}
+
 TEST_F(XpButtons, AFlatFaceGetsAnEdgeOnlyWhenPressedOrPointedAt) {
     uo_xpbutton& button = cb_2();
     resize(button, 40, 20);
