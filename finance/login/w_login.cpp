@@ -18,13 +18,13 @@ w_login::w_login() : Window({.title = "登录"}) {
             Stretch{},
             Form{{"操作员", ddlb_2}, {"口　令", sle_2}},
             Stretch{},
-            HBox{Stretch{}, cb_3, cb_1},
+            HBox{Stretch{}, *cb_3, *cb_1},
         },
     });
 
     sle_2.on_enter([this] { log_in(); });
-    cb_3.on_clicked([this] { log_in(); });
-    cb_1.on_clicked([this] { close_window(); });
+    cb_3->on_clicked([this] { log_in(); });
+    cb_1->on_clicked([this] { close_window(); });
 }
 
 void w_login::open_event() {

@@ -9,4 +9,8 @@ namespace velquist {
 /// other is black. The system colours are fixed, so that an export does not depend on the desktop.
 std::int32_t resolve_color(std::int32_t color);
 
+/// The system colours of the light and the shaded side of a raised button.
+inline constexpr std::int32_t button_highlight = 0x8000000 + 20;
+inline constexpr std::int32_t button_shadow = 0x8000000 + 16;
+
 } // namespace velquist

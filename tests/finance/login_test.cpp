@@ -88,6 +88,23 @@ TEST_F(Login, ARefusalEmptiesThePasswordAndKeepsTheOperator) {
     EXPECT_TRUE(WindowRegistry::instance().open_windows().empty());
 }
 
+TEST_F(Login, TabReachesBothButtonsAndEnterOrSpacePressesThem) {
+    store("YWJj");
+    auto login = open(windows::w_login);
+    login.type("\t\t\t");
+    EXPECT_EQ(login.focus(), "cb_1");
+    login.type(" ");
+    EXPECT_FALSE(login.is_open());
+
+    login = open(windows::w_login);
+    login.press(Qt::Key_Down);
+    login.type("\tabc\t");
+    EXPECT_EQ(login.focus(), "cb_3");
+    login.type("\n");
+    EXPECT_TRUE(windows::w_main.is_open());
+    EXPECT_EQ(gstr_login.username, "王芳");
+}
+
 TEST_F(Login, FillsEachRightFromItsOwnColumn) {
     store("YWJj");
     ASSERT_TRUE(admitted("abc"));
