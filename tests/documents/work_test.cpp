@@ -181,5 +181,34 @@ TEST_F(Hourly, TakesItsPricesFromTheJobTypesAndGivesThemBack) {
               (Rows{"搬运|小时|185000", "值夜|天|1200000"}));
 }
 
+TEST_F(Hourly, AFailedSaveOnClosingKeepsTheWindowAndItsWork) {
+    open(windows::w_ware_stock_data_js);
+    const GridDriver grid(hourly);
+    add_hourly_work("张伟", "搬运", "7.5");
+    add_hourly_work("李娜", "值夜", "2");
+    grid.fill(2, "spdw", "天\n120\n");
+    const Texts typed = grid.rows();
+    const int faults = sweep_faults(
+        [&] {
+            answer(Answer::Yes);
+            hourly.close();
+        },
+        [&] {
+            EXPECT_EQ(take_messages(), (Texts{closing_question, "保存失败!"}));
+            ASSERT_TRUE(hourly.is_open());
+            EXPECT_EQ(grid.rows(), typed);
+            EXPECT_TRUE(grid->has_changes());
+        });
+    EXPECT_GT(faults, 8);
+    EXPECT_EQ(take_messages(), Texts{closing_question});
+    EXPECT_FALSE(hourly.is_open());
+    EXPECT_EQ(
+        rows_of("SELECT bh, idbh, empbh, gzmc, spdw, gzjj, sl, je FROM hourly_doc ORDER BY idbh"),
+        (Rows{"20240307-0001|1|001|搬运|小时|185000|75000|13875000000",
+              "20240307-0001|2|002|值夜|天|1200000|20000|24000000000"}));
+    EXPECT_EQ(rows_of("SELECT idbh, gzmc, spdw, gzjj FROM job_type ORDER BY idbh, id"),
+              (Rows{"1|搬运|小时|185000", "2|值夜|天|1200000"}));
+}
+
 } // namespace
 } // namespace velquist::test
