@@ -43,10 +43,16 @@ TEST_F(Staff, AnEditedListIsStoredWhollyOrNotAtAllAndTheDepartmentsFollow) {
     grid.click(4);
     window.click("cb_2");
     window.click("cb_1");
-    window.type("4001\n 𠮷田'~ \n包装车间");
+    window.type("4001\n 𠮷田'~ \n包装车间\n");
+    const Texts typed = grid.rows();
 
     const int faults = sweep_faults([&] { window.click("cb_3"); },
-                                    [&] { EXPECT_EQ(take_messages(), Texts{"保存失败!"}); });
+                                    [&] {
+                                        EXPECT_EQ(take_messages(), Texts{"保存失败!"});
+                                        ASSERT_TRUE(window.is_open());
+                                        EXPECT_EQ(grid.rows(), typed);
+                                        EXPECT_TRUE(grid->has_changes());
+                                    });
 
     EXPECT_GT(faults, 0);
     EXPECT_EQ(take_messages(), Texts{"保存成功!"});

@@ -89,6 +89,7 @@ TEST_P(DocumentLists, DeleteAWholeDocumentOrNothing) {
     answer(Answer::No);
     list.click("cb_4");
     EXPECT_EQ(take_messages(), Texts{question});
+    const Texts shown = listed();
 
     const int faults = sweep_faults(
         [&] {
@@ -97,6 +98,7 @@ TEST_P(DocumentLists, DeleteAWholeDocumentOrNothing) {
         },
         [&] {
             EXPECT_EQ(take_messages(), (Texts{question, "删除失败!"}));
+            EXPECT_EQ(listed(), shown);
         });
     EXPECT_EQ(faults, 3);
     EXPECT_EQ(take_messages(), Texts{question});

@@ -67,7 +67,9 @@ TEST_F(ItemEditor, KeepsTheEditsAndTheirCategoryWhenASaveFails) {
             EXPECT_EQ(items->modified_count(), 2);
         });
     EXPECT_THAT(take_messages(), ElementsAre(question));
+    EXPECT_EQ(stored("gz1").front(), "底薪||100");
     EXPECT_EQ(stored("gz2").front(), "职务工资||100");
+    EXPECT_EQ(editor.text("ddlb_2"), seasonal);
 }
 
 TEST_F(ItemEditor, GivesOnlyExamplesThatWork) {
