@@ -179,6 +179,10 @@ TEST_F(Collection, AFailedSaveStoresNothingAndCanBeRepeated) {
                      });
     EXPECT_GT(faults, 8);
     EXPECT_EQ(stored("ready_money"), (Rows{"30000", "0", "0"}));
+    EXPECT_EQ(rows_of("SELECT bh, je, ready_money, ywy, cashier, staff_count FROM payout_entry"),
+              Rows{first_number + "|30000|30000|系统管理员|系统管理员|3"});
+    EXPECT_EQ(rows_of("SELECT bh, bmmc, ready_money FROM payout_entry_line ORDER BY ready_money"),
+              (Rows{first_number + "|二车间|0", first_number + "|一车间|30000"}));
 }
 
 TEST_F(Collection, TheFormListsThePaymentsForSigning) {

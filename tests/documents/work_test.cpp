@@ -147,6 +147,13 @@ TEST_F(PieceRate, AFailedSaveStoresNothingAndCanBeRepeated) {
                                     });
     EXPECT_GT(faults, 10);
     EXPECT_EQ(rows_of("SELECT empbh FROM piece_doc ORDER BY idbh"), (Rows{"001", "002"}));
+    EXPECT_EQ(rows_of("SELECT splb, spfl, ggxh, idbh FROM product ORDER BY id"),
+              (Rows{"法兰盘|管件|DN50|1", "弯头|--|--|2"}));
+    EXPECT_EQ(rows_of("SELECT gxmc, gxlb, gxbh, gxjj, idbh FROM process ORDER BY id"),
+              (Rows{"钻孔|机加工|G01|13330|1", "抛光|表面处理|G02|25000|2", "攻丝|--|--|0|3"}));
+    EXPECT_EQ(rows_of("SELECT spfl FROM product_class"), Rows{"管件"});
+    EXPECT_EQ(rows_of("SELECT gxlb FROM process_category ORDER BY id"),
+              (Rows{"机加工", "表面处理"}));
 }
 
 TEST_F(PieceRate, ADocumentDeletedMeanwhileIsNotHalfBroughtBack) {

@@ -1,6 +1,8 @@
 #include "tests/support/database/faults.h"
 #include "tests/wages/wage_test.h"
 
+#include <utility>
+
 namespace velquist::test {
 namespace {
 
@@ -107,6 +109,27 @@ TEST_F(Save, ThatFailsAtAnyStepChangesNothingAndCanBeTriedAgain) {
                                         "202403|新来的|0"));
     EXPECT_THAT(rows_of("SELECT gz2 FROM wage_sheet ORDER BY id"),
                 ElementsAre("25000", "0", "0", "0"));
+}
+
+TEST_F(Save, ThatFailsOnClosingKeepsTheWindowAndTheTypedPay) {
+    wages.type("\n");
+    Texts told;
+    const auto clerk = message_box_seam.replace([&](const MessageBox& box) {
+        told.push_back(box.text);
+        return static_cast<int>(box.text == closing_question ? Answer::Yes : Answer::No);
+    });
+    const int faults = sweep_faults([this] { wages.close(); },
+                                    [this, &told] {
+                                        EXPECT_THAT(std::exchange(told, {}),
+                                                    ElementsAre(closing_question, "保存失败!"));
+                                        ASSERT_TRUE(wages.is_open());
+                                        EXPECT_EQ(shown({"gz2"}).front(), "250");
+                                        EXPECT_TRUE(grid().has_changes());
+                                    });
+    EXPECT_GT(faults, 10);
+    EXPECT_THAT(told, ElementsAre(closing_question, "是否打印工资表?"));
+    EXPECT_FALSE(wages.is_open());
+    expect_posted("25000");
 }
 
 /// Leaves in `wage_sheet` what another running copy leaves when it saves a month for one employee.
