@@ -2,6 +2,8 @@
 #include "runtime/core/text.h"
 #include "tests/code_tables/code_table_test.h"
 
+#include <algorithm>
+
 namespace velquist::test {
 namespace {
 
@@ -49,6 +51,7 @@ protected:
         const std::string question = worded(
             "提示|{}名称被修改，是否更新全部单据中的{}名称?\r选‘是’更新全部单据；选‘否’仅更新{}目录。");
         const std::string typed = window.text("sle_1");
+        const Rows before = stored_state();
         sweep_faults(
             [&] {
                 answer(in_documents_too);
@@ -62,6 +65,11 @@ protected:
             });
         EXPECT_EQ(take_titled_messages(), Texts{question});
         EXPECT_FALSE(window.is_open());
+        Texts changed{std::string(editor.catalogue.table)};
+        if (in_documents_too == Answer::Yes)
+            changed.insert(changed.end(), {std::string(editor.catalogue.code_table), "piece_doc"});
+        std::ranges::sort(changed);
+        EXPECT_EQ(tables_changed_since(before), changed);
     }
 
     const Editor& editor = GetParam();
@@ -107,6 +115,7 @@ TEST_P(CatalogueEditor, SavesAdditionsAndDeletionsButNotWhileRenamingOrIncomplet
 
     grid.click(3);
     const Texts typed = grid.rows();
+    const Rows before = stored_state();
     sweep_faults([&] { window.click("cb_3"); },
                  [&] {
                      EXPECT_EQ(take_titled_messages(), Texts{"错误|保存失败!"});
@@ -115,6 +124,7 @@ TEST_P(CatalogueEditor, SavesAdditionsAndDeletionsButNotWhileRenamingOrIncomplet
                  });
     EXPECT_FALSE(window.is_open());
     EXPECT_EQ(names_in(editor.catalogue.table), (Rows{third, first, "其他"}));
+    EXPECT_EQ(tables_changed_since(before), Texts{std::string(editor.catalogue.table)});
 }
 
 TEST_P(CatalogueEditor, YesRenamesEverywhereTheRowThatFilledTheFieldWhereverTheCursorWent) {

@@ -14,6 +14,7 @@ struct Editor {
     std::string query;
     Rows saved;      ///< after the second row has been deleted and the new one typed
     Rows catalogued; ///< the product classes, then the process categories, after that save
+    Texts changed;   ///< the tables that save changes
     bool stays_open = false;
     std::string no_name;
     std::string failure = "错误|保存失败!";
@@ -34,6 +35,7 @@ const std::vector<Editor> editors{
      .saved = {"1|护眼台灯|台灯|TD-12|895000", "2|庭院路灯|路灯|LD-3M|4600000",
                "3|壁灯|壁灯类|BD-1|455000"},
      .catalogued = {"台灯", "吊灯", "路灯", "壁灯类", "装配", "冲压", "喷涂"},
+     .changed = {"product", "product_class"},
      .no_name = "产品名称不能空缺!"},
     {.name = "JobTypes",
      .window = windows::w_ware_stock_gzmc,
@@ -43,6 +45,7 @@ const std::vector<Editor> editors{
      .query = "SELECT idbh, gzmc, spdw, gzjj FROM job_type ORDER BY idbh",
      .saved = {"1|电工|小时|285000", "2|质检员|小时|220000", "3|--|--|123457"},
      .catalogued = {"台灯", "吊灯", "路灯", "装配", "冲压", "喷涂"},
+     .changed = {"job_type"},
      .no_name = "工种名称不能空缺!"},
     {.name = "Processes",
      .window = windows::w_ware_stock_gxmc,
@@ -52,6 +55,7 @@ const std::vector<Editor> editors{
      .query = "SELECT idbh, gxlb, gxbh, gxmc, gxjj FROM process ORDER BY idbh",
      .saved = {"1|冲压|C01|底座冲孔|1250", "2|装配|Z01|整灯装配|25000", "3|包装|B01|装箱|350"},
      .catalogued = {"台灯", "吊灯", "路灯", "装配", "冲压", "喷涂", "包装"},
+     .changed = {"process", "process_category"},
      .stays_open = true,
      .no_name = "工序名称不能空缺!",
      .failure = "错误信息|保存失败!",
@@ -87,6 +91,7 @@ protected:
 TEST_P(ListEditor, SavesAllOrNothingAndNumbersTheRows) {
     window.screenshot();
     delete_and_add();
+    const Rows before = stored_state();
     const Rows documents = piece_documents();
     // The first attempt takes in the pending cell and numbers the rows: each failure after it must
     // leave them as they are.
@@ -106,6 +111,7 @@ TEST_P(ListEditor, SavesAllOrNothingAndNumbersTheRows) {
     EXPECT_EQ(rows_of(editor.query), editor.saved);
     EXPECT_EQ(catalogues(), editor.catalogued);
     EXPECT_EQ(piece_documents(), documents);
+    EXPECT_EQ(tables_changed_since(before), editor.changed);
     ASSERT_EQ(window.is_open(), editor.stays_open);
     if (editor.stays_open) {
         window.click("cb_4");

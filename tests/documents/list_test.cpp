@@ -90,6 +90,7 @@ TEST_P(DocumentLists, DeleteAWholeDocumentOrNothing) {
     list.click("cb_4");
     EXPECT_EQ(take_messages(), Texts{question});
     const Texts shown = listed();
+    const Rows before = stored_state();
 
     const int faults = sweep_faults(
         [&] {
@@ -104,6 +105,7 @@ TEST_P(DocumentLists, DeleteAWholeDocumentOrNothing) {
     EXPECT_EQ(take_messages(), Texts{question});
     EXPECT_EQ(listed(), Texts{"0331 003"});
     EXPECT_EQ(rows_of("SELECT COUNT(*) FROM " + kind.table), Rows{"3"});
+    EXPECT_EQ(tables_changed_since(before), Texts{kind.table});
 }
 
 TEST_P(DocumentLists, CheckTheRightOnceThereIsSomethingToDo) {

@@ -140,6 +140,7 @@ TEST_F(PieceRate, AFailedSaveStoresNothingAndCanBeRepeated) {
     add_piece_work("张伟", "法兰盘", "钻孔", "1");
     add_piece_work("李娜", "弯头", "攻丝", "2");
     const Texts typed = grid.rows();
+    const Rows before = stored_state();
     const int faults = sweep_faults([&] { piece_rate.click("cb_3"); },
                                     [&] {
                                         EXPECT_EQ(take_messages(), Texts{"保存失败!"});
@@ -152,6 +153,8 @@ TEST_F(PieceRate, AFailedSaveStoresNothingAndCanBeRepeated) {
     EXPECT_EQ(rows_of("SELECT gxmc, gxlb, gxbh, gxjj, idbh FROM process ORDER BY id"),
               (Rows{"钻孔|机加工|G01|13330|1", "抛光|表面处理|G02|25000|2", "攻丝|--|--|0|3"}));
     EXPECT_EQ(rows_of("SELECT spfl FROM product_class"), Rows{"管件"});
+    EXPECT_EQ(tables_changed_since(before),
+              (Texts{"piece_doc", "process", "process_category", "product", "product_class"}));
     EXPECT_EQ(rows_of("SELECT gxlb FROM process_category ORDER BY id"),
               (Rows{"机加工", "表面处理"}));
 }
@@ -195,6 +198,7 @@ TEST_F(Hourly, AFailedSaveOnClosingKeepsTheWindowAndItsWork) {
     add_hourly_work("李娜", "值夜", "2");
     grid.fill(2, "spdw", "天\n120\n");
     const Texts typed = grid.rows();
+    const Rows before = stored_state();
     const int faults = sweep_faults(
         [&] {
             answer(Answer::Yes);
@@ -215,6 +219,7 @@ TEST_F(Hourly, AFailedSaveOnClosingKeepsTheWindowAndItsWork) {
               "20240307-0001|2|002|值夜|天|1200000|20000|24000000000"}));
     EXPECT_EQ(rows_of("SELECT idbh, gzmc, spdw, gzjj FROM job_type ORDER BY idbh, id"),
               (Rows{"1|搬运|小时|185000", "2|值夜|天|1200000"}));
+    EXPECT_EQ(tables_changed_since(before), (Texts{"hourly_doc", "job_type"}));
 }
 
 } // namespace

@@ -107,6 +107,7 @@ TEST_F(Entry, AStaffCheckThatFailsLeavesTheTableAsItWas) {
     type_at("李娜", "gz2", "80\t");
     hire("005", "陈晓燕", "二车间");
     const Rows typed = shown({"empname", "gz2", "gz20"});
+    const Rows before = stored_state();
     in_modal(windows::w_crm_clientml_money_sh,
              [](const WindowDriver& list) { list.click("cb_1"); });
     const int faults =
@@ -120,6 +121,7 @@ TEST_F(Entry, AStaffCheckThatFailsLeavesTheTableAsItWas) {
     EXPECT_THAT(shown({"empname", "gz2", "gz20"}),
                 ElementsAre(typed[0], typed[1], typed[2], "陈晓燕|0|0"));
     EXPECT_THAT(rows_of("SELECT COUNT(*) FROM missing_staff"), ElementsAre("0"));
+    EXPECT_EQ(stored_state(), before);
 }
 
 } // namespace

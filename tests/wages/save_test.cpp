@@ -98,6 +98,7 @@ TEST_F(Save, ThatFailsAtAnyStepChangesNothingAndCanBeTriedAgain) {
     wages.click("cb_7");
 
     answer(Answer::No);
+    const Rows before = stored_state();
     const int faults = sweep_faults([this] { wages.click("cb_3"); },
                                     [this] {
                                         EXPECT_THAT(take_messages(), ElementsAre("保存失败!"));
@@ -109,10 +110,12 @@ TEST_F(Save, ThatFailsAtAnyStepChangesNothingAndCanBeTriedAgain) {
                                         "202403|新来的|0"));
     EXPECT_THAT(rows_of("SELECT gz2 FROM wage_sheet ORDER BY id"),
                 ElementsAre("25000", "0", "0", "0"));
+    EXPECT_THAT(tables_changed_since(before), ElementsAre("payout_doc", "wage_sheet"));
 }
 
 TEST_F(Save, ThatFailsOnClosingKeepsTheWindowAndTheTypedPay) {
     wages.type("\n");
+    const Rows before = stored_state();
     Texts told;
     const auto clerk = message_box_seam.replace([&](const MessageBox& box) {
         told.push_back(box.text);
@@ -130,6 +133,7 @@ TEST_F(Save, ThatFailsOnClosingKeepsTheWindowAndTheTypedPay) {
     EXPECT_THAT(told, ElementsAre(closing_question, "是否打印工资表?"));
     EXPECT_FALSE(wages.is_open());
     expect_posted("25000");
+    EXPECT_THAT(tables_changed_since(before), ElementsAre("payout_doc", "wage_sheet"));
 }
 
 /// Leaves in `wage_sheet` what another running copy leaves when it saves a month for one employee.
