@@ -147,7 +147,10 @@ TEST_F(PieceRate, AFailedSaveStoresNothingAndCanBeRepeated) {
                                         EXPECT_EQ(grid.rows(), typed);
                                     });
     EXPECT_GT(faults, 10);
-    EXPECT_EQ(rows_of("SELECT empbh FROM piece_doc ORDER BY idbh"), (Rows{"001", "002"}));
+    EXPECT_EQ(rows_of("SELECT bh, idbh, empbh, splb, gxmc, gxjj, sl, je FROM piece_doc"
+                      " ORDER BY idbh"),
+              (Rows{first_number + "|1|001|法兰盘|钻孔|13330|10000|133300000",
+                    first_number + "|2|002|弯头|攻丝|0|20000|0"}));
     EXPECT_EQ(rows_of("SELECT splb, spfl, ggxh, idbh FROM product ORDER BY id"),
               (Rows{"法兰盘|管件|DN50|1", "弯头|--|--|2"}));
     EXPECT_EQ(rows_of("SELECT gxmc, gxlb, gxbh, gxjj, idbh FROM process ORDER BY id"),
