@@ -99,9 +99,12 @@ TEST_F(Save, ThatFailsAtAnyStepChangesNothingAndCanBeTriedAgain) {
 
     answer(Answer::No);
     const Rows before = stored_state();
+    const Rows typed = shown({"empname", "gz2", "gz20"});
     const int faults = sweep_faults([this] { wages.click("cb_3"); },
-                                    [this] {
+                                    [&] {
                                         EXPECT_THAT(take_messages(), ElementsAre("保存失败!"));
+                                        ASSERT_TRUE(wages.is_open());
+                                        EXPECT_EQ(shown({"empname", "gz2", "gz20"}), typed);
                                         EXPECT_EQ(grid().modified_count(), 2);
                                     });
     EXPECT_GT(faults, 10);
