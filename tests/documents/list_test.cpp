@@ -83,6 +83,21 @@ TEST_P(DocumentLists, ADocumentIsSavedAfterItsListHasClosed) {
               Rows{"1"});
 }
 
+TEST_P(DocumentLists, ADocumentIsNotMadeToLookUnsavedByAListThatCannotBeRead) {
+    list.click("cb_2");
+    kind.add_work("李娜", "3");
+    {
+        const FailingStatement fault("WHERE rq >= ?");
+        document.click("cb_3");
+        EXPECT_TRUE(fault.has_failed());
+    }
+    EXPECT_EQ(take_messages(), Texts{"单据已保存，但单据列表未能刷新，请稍后重新查询。"});
+    EXPECT_FALSE(document.is_open());
+    EXPECT_EQ(listed(), march);
+    EXPECT_EQ(rows_of("SELECT COUNT(*) FROM " + kind.table + " WHERE bh = '20240401-0002'"),
+              Rows{"1"});
+}
+
 TEST_P(DocumentLists, DeleteAWholeDocumentOrNothing) {
     const std::string question = "是否删除单据 20240301-0001 ?";
     list.choose("ddlb_3", "李娜");
