@@ -3,6 +3,7 @@
 #include "contracts/functions.h"
 #include "contracts/lists.h"
 #include "contracts/month_choice.h"
+#include "contracts/wage_items.h"
 #include "runtime/core/message_box.h"
 
 namespace velquist::report {
@@ -37,7 +38,7 @@ void w_report_debt_group::query() {
 
 void w_report_debt_group::ue_loadgz() {
     const std::string category = ddlb_4.text();
-    show_items(dw_1, read_wage_items(category));
+    caption_items(dw_1, read_wage_items(category));
     if (count_stored_wages(is_period, category) < 1) {
         // Emptied, so that no earlier amounts stand under this category's headings.
         dw_1.reset();
