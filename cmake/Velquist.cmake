@@ -30,6 +30,11 @@ else()
   add_link_options(LINKER:--no-undefined)
 endif()
 
+option(VELQUIST_FUZZ "Instrument everything for libFuzzer and build the fuzz targets (clang)" OFF)
+if(VELQUIST_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
