@@ -2,6 +2,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# How many jobs the builds, tests and checks run at once.
+jobs=${VELQUIST_JOBS:-$(nproc)}
+
 # install_packages <purpose>...: installs what scripts/packages.txt lists for those purposes.
 # When nothing is missing it needs neither the network nor root.
 install_packages() {
@@ -31,5 +34,5 @@ build() {
     local folder
     folder=$(folder_of "$1")
     [[ -f $folder/build.ninja ]] || cmake --preset "$1" >&2
-    ninja -C "$folder" "${@:2}" >&2
+    ninja -C "$folder" -j "$jobs" "${@:2}" >&2
 }
