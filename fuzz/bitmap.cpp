@@ -2,24 +2,19 @@
 // that holds it is whole. The first bytes choose where it goes and how it is scaled.
 
 #include "fuzz/bytes.h"
+#include "fuzz/scratch_folder.h"
 #include "fuzz/workbook_check.h"
 #include "runtime/core/message_box.h"
 #include "xls/writer/workbook.h"
 #include "xls/writer/worksheet.h"
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
-#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velquist;
-    static const auto folder =
-        std::filesystem::temp_directory_path() / ("velquist-fuzz-" + std::to_string(getpid()));
-    static const auto made = std::filesystem::create_directories(folder);
-    static_cast<void>(made);
+    const std::filesystem::path& folder = fuzz::scratch_folder();
     const auto quiet = message_box_seam.replace([](const MessageBox&) { return 1; });
 
     fuzz::Bytes choices(data, size);

@@ -2,23 +2,18 @@
 // never crashes, never throws, and never announces a file that is not there.
 
 #include "fuzz/random_report.h"
+#include "fuzz/scratch_folder.h"
 #include "fuzz/workbook_check.h"
 #include "runtime/core/message_box.h"
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velquist;
-    static const auto folder =
-        std::filesystem::temp_directory_path() / ("velquist-fuzz-" + std::to_string(getpid()));
-    static const auto made = std::filesystem::create_directories(folder);
-    static_cast<void>(made);
+    const std::filesystem::path& folder = fuzz::scratch_folder();
     int messages = 0;
     const auto counted = message_box_seam.replace([&](const MessageBox& box) {
         ++messages;
