@@ -8,6 +8,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace velquist {
@@ -59,12 +62,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         const Expression expression(text, rows);
-        for (int row = 0; row <= row_count + 1; ++row) {
-            try {
-                static_cast<void>(expression.evaluate(rows, row).to_string());
-                static_cast<void>(expression.holds(rows, row));
-            } catch (const ExpressionError&) {
+        // A second pass meets the aggregates that the first one cached, and must agree with it.
+        std::string first_pass, second_pass;
+        for (std::string* results : {&first_pass, &second_pass}) {
+            for (int row = 0; row <= row_count + 1; ++row) {
+                try {
+                    *results += expression.evaluate(rows, row).to_string();
+                    *results += expression.holds(rows, row) ? "T" : "F";
+                } catch (const ExpressionError& error) {
+                    *results += error.what();
+                }
+                *results += '\n';
             }
+        }
+        if (first_pass != second_pass) {
+            std::fprintf(stderr, "cached results differ:\n%s---\n%s", first_pass.c_str(),
+                         second_pass.c_str());
+            std::abort();
         }
     } catch (const ExpressionError&) {
     }

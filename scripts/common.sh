@@ -26,7 +26,11 @@ install_packages() {
 
 # folder_of <preset>: where CMakePresets.json has that preset built.
 folder_of() {
-    if [[ $1 == release ]]; then echo build; else echo "build/$1"; fi
+    case $1 in
+    release) echo build ;;
+    fuzz) echo build/fuzzers ;; # build/fuzz holds the release build of fuzz/
+    *) echo "build/$1" ;;
+    esac
 }
 
 # build <preset> [<target>...]
