@@ -93,11 +93,17 @@ click() {
     settle
 }
 
+# xdotool types a character outside the keyboard map by mapping a spare key to it for a moment; a
+# program that is still busy with the key before reads that key after the mapping has gone, and the
+# character is lost. So text starts only after the program has settled.
 type_text() {
     xdotool type --delay 50 "$1"
     settle
 }
-press() { xdotool key --delay 100 "$@"; }
+press() {
+    xdotool key --delay 100 "$@"
+    settle
+}
 
 "$bin/velquist-setup" >/dev/null
 "$bin/velquist" >"$work/velquist.log" 2>&1 &
@@ -155,7 +161,8 @@ type_text "张伟	"
 press Tab Tab
 type_text "齿轮	"
 press Tab Tab
-type_text "车削	01	车工	0.8	100	"
+type_text "车削	01	"
+type_text "车工	0.8	100	"
 screenshot 5-piece-rate
 click 1109 590
 wait_for 计件工资管理
