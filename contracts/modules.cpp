@@ -4,10 +4,10 @@
 
 namespace velquist {
 
-bool admitted_to(const Module& module) {
+bool admitted_to(const Module& module, std::string title) {
     if (has_right(module.right))
         return true;
-    message_box("提示", std::string(module.denial), Icon::Exclamation);
+    message_box(std::move(title), std::string(module.denial), Icon::Exclamation);
     return false;
 }
 

@@ -12,8 +12,8 @@ struct Module {
     std::string_view denial;
 };
 
-/// Whether the logged-in operator holds its right. If not, its denial is shown.
-[[nodiscard]] bool admitted_to(const Module& module);
+/// Whether the logged-in operator holds its right. If not, its denial is shown under `title`.
+[[nodiscard]] bool admitted_to(const Module& module, std::string title = "提示");
 /// Opens its window if he is admitted.
 void open_module(const Module& module);
 

@@ -42,8 +42,7 @@ void append_item_columns(std::vector<TableColumn>& columns) {
 
 void caption_items(DataStore& table, const WageItems& items) {
     for (const WageItem& item : items) {
-        if (item.hidden)
-            table.set_visible(item.code, false);
+        table.set_visible(item.code, !item.hidden);
         if (item.name.has_value())
             table.set_text(item.code + "_t", *item.name);
     }

@@ -43,7 +43,8 @@ std::string item_column(int item);
 /// Appends the columns of all the items, with totals and provisional headings.
 void append_item_columns(std::vector<TableColumn>& columns);
 
-/// Heads each item's column with its name and hides those not in use. It brings none back.
+/// Heads each item's column with its name, and shows exactly the columns of the items in use, so
+/// that a grid kept open across categories or item edits follows the latest items.
 void caption_items(DataStore& table, const WageItems& items);
 
 /// The items of the category given as its argument, as the item editor shows them.

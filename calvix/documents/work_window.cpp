@@ -64,10 +64,25 @@ private:
         if (!dw_1.accept_text() || f_save_text(*this, dw_1) != "yes" ||
             !try_save([this] { store_work_document(kind_, dw_1, head()); }))
             return false;
-        if (DocumentList* list = kind_.list.get())
-            list->query();
+        refresh_list();
         close_window();
         return true;
+    }
+
+    /// The document is stored by now: a list that cannot be read again must not make it look
+    /// unsaved, and the operator, taking it for lost, enter it twice.
+    void refresh_list() const {
+        DocumentList* list = kind_.list.get();
+        if (!list)
+            return;
+        try {
+            list->query();
+        } catch (const RuntimeError& error) {
+            message_box({.title = "提示",
+                         .text = "单据已保存，但单据列表未能刷新，请稍后重新查询。",
+                         .icon = Icon::Exclamation,
+                         .detail = error.what()});
+        }
     }
 
     WorkDocument kind_;

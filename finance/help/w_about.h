@@ -5,6 +5,8 @@
 
 namespace velquist::finance {
 
+/// The about box: the version, the advice to back up, and the links to the operator's guide and,
+/// once a product page is set, to that page.
 class w_about final : public Window {
 public:
     w_about();

@@ -10,11 +10,6 @@
 #include "runtime/ui/questions.h"
 
 namespace velquist::report {
-namespace {
-
-const std::string no_right(modules::wage_payout.denial);
-
-} // namespace
 
 w_report_in_ex::w_report_in_ex() : Window({.title = "工资领取查询", .size = {1200, 680}}) {
     set_layout(VBox{
@@ -52,24 +47,15 @@ void w_report_in_ex::count(bool offer_to_hide_zeros) {
 
 void w_report_in_ex::open_document() {
     const auto number = dw_1.get_item_string(dw_1.get_row(), "bh");
-    if (number.is_null())
-        return;
-    if (has_right(modules::wage_payout.right))
+    if (number.has_value() && admitted_to(modules::wage_payout, ""))
         open_window_with_parameter(windows::w_finance_outlay, *number);
-    else
-        message_box("", no_right, Icon::Exclamation);
 }
 
 void w_report_in_ex::delete_document() {
     const DateRange days = days_between(*uo_1, *uo_2);
     const auto number = dw_1.get_item_string(dw_1.get_row(), "bh");
-    if (number.is_null())
-        return;
-    if (!has_right(modules::wage_payout.right)) {
-        message_box("提示", no_right, Icon::Exclamation);
-        return;
-    }
-    if (!confirmed("提示", "您确定要删除单据 " + *number + " ？", Icon::Exclamation))
+    if (number.is_null() || !admitted_to(modules::wage_payout) ||
+        !confirmed("提示", "您确定要删除单据 " + *number + " ？", Icon::Exclamation))
         return;
     if (try_save([&] { delete_collection(*number); }, {.text = "删除失败!"}))
         dw_1.retrieve(days.start, days.end);

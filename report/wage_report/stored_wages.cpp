@@ -1,5 +1,6 @@
 #include "report/wage_report/stored_wages.h"
 
+#include "contracts/wage_items.h"
 #include "runtime/data/table.h"
 #include "runtime/sql/connection.h"
 
@@ -24,14 +25,6 @@ Definition stored_wages() {
 int count_stored_wages(const std::string& period, const std::string& category) {
     return sqlca.select_count("SELECT COUNT(*) FROM wage_sheet WHERE bh = ? AND gzbh = ?",
                               {period, category});
-}
-
-void show_items(DataStore& table, const WageItems& items) {
-    for (const WageItem& item : items) {
-        table.set_visible(item.code, !item.hidden);
-        if (item.name.has_value())
-            table.set_text(item.code + "_t", *item.name);
-    }
 }
 
 } // namespace velquist::report

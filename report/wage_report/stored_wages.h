@@ -1,7 +1,6 @@
 #pragma once
 
-#include "contracts/wage_items.h"
-#include "runtime/data/data_store.h"
+#include "runtime/data/definition.h"
 
 #include <string>
 
@@ -13,8 +12,5 @@ Definition stored_wages();
 
 /// How many rows are stored for the period and category.
 int count_stored_wages(const std::string& period, const std::string& category);
-
-/// Heads each item's column with its name, and shows exactly the columns of the items in use.
-void show_items(DataStore& table, const WageItems& items);
 
 } // namespace velquist::report

@@ -3,6 +3,7 @@
 #include "contracts/functions.h"
 #include "contracts/lists.h"
 #include "contracts/month_choice.h"
+#include "contracts/wage_items.h"
 #include "runtime/core/message_box.h"
 
 namespace velquist::report {
@@ -28,7 +29,7 @@ void w_report_debt_group::open_event() {
     ddlb_2.set_items(department_names());
     ddlb_3.set_items(active_staff_names());
     // Headed by the offered category's items already, not by their numbers.
-    show_items(dw_1, read_wage_items(ddlb_4.text()));
+    caption_items(dw_1, read_wage_items(ddlb_4.text()));
     dw_1.set_focus();
 }
 
@@ -39,7 +40,7 @@ void w_report_debt_group::query() {
 
 void w_report_debt_group::ue_loadgz() {
     const std::string category = ddlb_4.text();
-    show_items(dw_1, read_wage_items(category));
+    caption_items(dw_1, read_wage_items(category));
     if (count_stored_wages(is_period, category) < 1) {
         // Emptied, so that no earlier amounts stand under this category's headings.
         dw_1.reset();

@@ -145,12 +145,6 @@ std::int64_t Decimal::to_scaled(int places) const {
     return number.is_negative() ? -magnitude : magnitude;
 }
 
-double Decimal::to_double() const {
-    _IDEC_flags flags = 0;
-    return is_zero() ? 0.0
-                     : bid128_to_binary64(DecimalBits::of(*this), BID_ROUNDING_TO_NEAREST, &flags);
-}
-
 std::string Decimal::to_string() const {
     const int places = std::max(0, -DecimalBits::exponent(*this));
     auto text = to_fixed(places);

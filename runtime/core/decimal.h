@@ -32,8 +32,6 @@ public:
     std::int64_t to_scaled(int places) const;
     /// The whole part. Throws if that needs more than 64 bits.
     std::int64_t to_integer() const { return truncate().to_scaled(0); }
-    /// The nearest double, for spreadsheet cells and geometry; never for arithmetic on money.
-    double to_double() const;
     /// Plain digits without an exponent or trailing zeros, the same in every locale: "-1234.5".
     std::string to_string() const;
     /// Rounded to exactly `places` places (0 or more): "-1234.50".

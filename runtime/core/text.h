@@ -41,8 +41,4 @@ Nullable<std::string> next_serial(std::string_view counter, int width);
 /// The whole part of the number in `text`; 0 if it holds none, or one beyond 32 bits.
 int to_long(std::string_view text);
 
-inline bool is_null_or_empty(const Nullable<std::string>& text) {
-    return text.is_null() || text->empty();
-}
-
 } // namespace velquist

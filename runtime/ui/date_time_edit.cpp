@@ -1,6 +1,7 @@
 #include "runtime/ui/date_time_edit.h"
 
 #include "runtime/core/clock.h"
+#include "runtime/ui/qt_color.h"
 #include "runtime/ui/qt_text.h"
 #include "runtime/ui/theme.h"
 
@@ -131,13 +132,11 @@ public:
     }
 
     std::int32_t calendar_colour(CalendarPart part) const override {
-        const QColor& colour = colours_.at(static_cast<std::size_t>(part));
-        return colour.red() | colour.green() << 8 | colour.blue() << 16;
+        return to_rgb(colours_.at(static_cast<std::size_t>(part)).rgb());
     }
 
     void set_calendar_colour(CalendarPart part, std::int32_t colour) override {
-        colours_.at(static_cast<std::size_t>(part)) =
-            QColor(colour & 0xff, colour >> 8 & 0xff, colour >> 16 & 0xff);
+        colours_.at(static_cast<std::size_t>(part)) = to_qcolor(colour);
         colour_calendar();
     }
 

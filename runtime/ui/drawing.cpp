@@ -1,6 +1,7 @@
 #include "runtime/ui/drawing.h"
 
 #include "runtime/platform/system_colors.h"
+#include "runtime/ui/qt_color.h"
 #include "runtime/ui/qt_text.h"
 #include "runtime/ui/theme.h"
 
@@ -15,14 +16,6 @@
 
 namespace velquist {
 namespace {
-
-QColor to_qcolor(Rgb colour) {
-    return {colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF};
-}
-
-Rgb to_rgb(QRgb pixel) {
-    return rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
-}
 
 QRect to_qrect(PixelRect rect) {
     return {rect.left, rect.top, rect.width(), rect.height()};

@@ -57,21 +57,13 @@ private:
         if (event->button() == Qt::LeftButton)
             dispatch([this] { button->left_button_down(); });
     }
-    void mouseMoveEvent(QMouseEvent* event) override {
-        const PixelPoint at = pixel_point(event->position());
-        const bool held = event->buttons().testFlag(Qt::LeftButton);
-        dispatch([this, at, held] { button->pointer_moved(at, held); });
-    }
+    void mouseMoveEvent(QMouseEvent* event) override { follow_pointer(*event); }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton)
             dispatch([this] { button->left_button_up(); });
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
-    void enterEvent(QEnterEvent* event) override {
-        const PixelPoint at = pixel_point(event->position());
-        const bool held = event->buttons().testFlag(Qt::LeftButton);
-        dispatch([this, at, held] { button->pointer_moved(at, held); });
-    }
+    void enterEvent(QEnterEvent* event) override { follow_pointer(*event); }
     void leaveEvent(QEvent*) override {
         dispatch([this] { button->pointer_moved({-1, -1}, false); });
     }
@@ -106,6 +98,13 @@ private:
     }
     void resizeEvent(QResizeEvent*) override {
         dispatch([this] { button->resized(); });
+    }
+
+    /// Entering is a move as well: the pointer may come in with the button held.
+    void follow_pointer(const QSinglePointEvent& event) {
+        const PixelPoint at = pixel_point(event.position());
+        const bool held = event.buttons().testFlag(Qt::LeftButton);
+        dispatch([this, at, held] { button->pointer_moved(at, held); });
     }
 };
 

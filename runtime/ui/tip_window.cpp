@@ -1,6 +1,7 @@
 #include "runtime/ui/tip_window.h"
 
 #include "runtime/ui/control.h"
+#include "runtime/ui/qt_color.h"
 #include "runtime/ui/qt_text.h"
 
 #include <QPainter>
@@ -22,10 +23,6 @@ constexpr int balloon_tail = 8;
 constexpr int balloon_radius = 6;
 /// How far below the pointer the tip stands, clear of the pointer's arrow.
 constexpr int below_pointer = 20;
-
-QColor to_qcolor(Rgb colour) {
-    return {colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF};
-}
 
 struct Tool {
     QPointer<QWidget> control;

@@ -57,6 +57,7 @@ TEST_F(Initialisation, LeavesAFreshInstallationOrChangesNothing) {
         sweep_faults([&] { initialise(Answer::Yes); },
                      [&] {
                          EXPECT_EQ(take_messages(), (Texts{question, "初始化失败!"}));
+                         EXPECT_TRUE(window.is_open());
                      });
 
     EXPECT_GT(faults, std::ssize(stored_tables()));

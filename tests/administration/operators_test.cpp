@@ -169,20 +169,34 @@ TEST_F(Operators, RightsAreNotStoredForAnOperatorWhoHasGoneMeanwhile) {
 }
 
 TEST_F(Operators, EveryFaultInASaveIsReportedAndLeavesTheWorkOnScreen) {
-    const auto expect_report = [&] { EXPECT_EQ(take_messages(), Texts{"保存失败!"}); };
+    const auto expect_report = [&](const auto& work, const Texts& typed) {
+        EXPECT_EQ(take_messages(), Texts{"保存失败!"});
+        ASSERT_TRUE(window.is_open());
+        EXPECT_EQ(work(), typed);
+    };
+    const auto rows = [&] { return grid.rows(); };
     grid.fill(2, "empname", "王主管\n");
     window.click("cb_8");
     window.click("cb_7");
-    window.type("0003\n赵文员");
-    EXPECT_GT(sweep_faults([&] { window.click("cb_4"); }, expect_report), 0);
+    window.type("0003\n赵文员\n");
+    const Texts typed = rows();
+    Rows before = stored_state();
+    EXPECT_GT(sweep_faults([&] { window.click("cb_4"); }, [&] { expect_report(rows, typed); }), 0);
     EXPECT_EQ(accounts(), (Rows{"0000|系统管理员|", "0001|王主管|YWJj", "0003|赵文员|"}));
     EXPECT_EQ(take_messages(), Texts{list_saved});
+    EXPECT_EQ(tables_changed_since(before), (Texts{"operator_account", "operator_right"}));
 
     choose_operator("赵文员");
     window.click("cbx_4");
-    EXPECT_GT(sweep_faults([&] { window.click("cb_2"); }, expect_report), 0);
+    const auto choice = [&] { return Texts{window.text("ddlb_1"), ticks()}; };
+    const Texts ticked = choice();
+    before = stored_state();
+    EXPECT_GT(sweep_faults([&] { window.click("cb_2"); }, [&] { expect_report(choice, ticked); }),
+              0);
     EXPECT_EQ(stored_rights("赵文员"), Rows{"0003|NNNNNNNNNNNNNY"});
+    EXPECT_EQ(stored_rights("王主管"), Rows{"0001|NNYNNNNNNNYNNN"});
     EXPECT_EQ(take_messages(), Texts{rights_saved});
+    EXPECT_EQ(tables_changed_since(before), Texts{"operator_right"});
 }
 
 } // namespace

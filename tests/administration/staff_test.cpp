@@ -43,13 +43,21 @@ TEST_F(Staff, AnEditedListIsStoredWhollyOrNotAtAllAndTheDepartmentsFollow) {
     grid.click(4);
     window.click("cb_2");
     window.click("cb_1");
-    window.type("4001\n 𠮷田'~ \n包装车间");
+    window.type("4001\n 𠮷田'~ \n包装车间\n");
+    const Texts typed = grid.rows();
+    const Rows before = stored_state();
 
     const int faults = sweep_faults([&] { window.click("cb_3"); },
-                                    [&] { EXPECT_EQ(take_messages(), Texts{"保存失败!"}); });
+                                    [&] {
+                                        EXPECT_EQ(take_messages(), Texts{"保存失败!"});
+                                        ASSERT_TRUE(window.is_open());
+                                        EXPECT_EQ(grid.rows(), typed);
+                                        EXPECT_TRUE(grid->has_changes());
+                                    });
 
     EXPECT_GT(faults, 0);
     EXPECT_EQ(take_messages(), Texts{"保存成功!"});
+    EXPECT_EQ(tables_changed_since(before), (Texts{"department", "employee"}));
     EXPECT_EQ(stored_staff(),
               (Rows{"1001|李秀英|一车间|普通工资|200", "1002|张建国|一车间|普通工资|100",
                     "2001|欧阳志强|一车间|普通工资|100", "4001|𠮷田'~|包装车间|普通工资|100"}));

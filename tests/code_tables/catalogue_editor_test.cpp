@@ -2,6 +2,8 @@
 #include "runtime/core/text.h"
 #include "tests/code_tables/code_table_test.h"
 
+#include <algorithm>
+
 namespace velquist::test {
 namespace {
 
@@ -48,6 +50,8 @@ protected:
     void rename_against_faults(Answer in_documents_too) {
         const std::string question = worded(
             "提示|{}名称被修改，是否更新全部单据中的{}名称?\r选‘是’更新全部单据；选‘否’仅更新{}目录。");
+        const std::string typed = window.text("sle_1");
+        const Rows before = stored_state();
         sweep_faults(
             [&] {
                 answer(in_documents_too);
@@ -55,9 +59,17 @@ protected:
             },
             [&] {
                 EXPECT_EQ(take_titled_messages(), (Texts{question, "错误|保存失败!"}));
+                ASSERT_TRUE(window.is_open());
+                EXPECT_EQ(window.text("sle_1"), typed);
+                EXPECT_TRUE(window.control("sle_1").enabled());
             });
         EXPECT_EQ(take_titled_messages(), Texts{question});
         EXPECT_FALSE(window.is_open());
+        Texts changed{std::string(editor.catalogue.table)};
+        if (in_documents_too == Answer::Yes)
+            changed.insert(changed.end(), {std::string(editor.catalogue.code_table), "piece_doc"});
+        std::ranges::sort(changed);
+        EXPECT_EQ(tables_changed_since(before), changed);
     }
 
     const Editor& editor = GetParam();
@@ -102,10 +114,17 @@ TEST_P(CatalogueEditor, SavesAdditionsAndDeletionsButNotWhileRenamingOrIncomplet
               (Texts{"正在编辑的单据尚未保存，是否保存?", "请点击修改更新按钮保存更新！"}));
 
     grid.click(3);
+    const Texts typed = grid.rows();
+    const Rows before = stored_state();
     sweep_faults([&] { window.click("cb_3"); },
-                 [&] { EXPECT_EQ(take_titled_messages(), Texts{"错误|保存失败!"}); });
+                 [&] {
+                     EXPECT_EQ(take_titled_messages(), Texts{"错误|保存失败!"});
+                     ASSERT_TRUE(window.is_open());
+                     EXPECT_EQ(grid.rows(), typed);
+                 });
     EXPECT_FALSE(window.is_open());
     EXPECT_EQ(names_in(editor.catalogue.table), (Rows{third, first, "其他"}));
+    EXPECT_EQ(tables_changed_since(before), Texts{std::string(editor.catalogue.table)});
 }
 
 TEST_P(CatalogueEditor, YesRenamesEverywhereTheRowThatFilledTheFieldWhereverTheCursorWent) {

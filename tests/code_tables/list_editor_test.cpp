@@ -1,5 +1,7 @@
 #include "tests/code_tables/code_table_test.h"
 
+#include <optional>
+
 namespace velquist::test {
 namespace {
 
@@ -10,7 +12,9 @@ struct Editor {
     std::string new_row; ///< as shown
     std::string typed;   ///< into that row, from its first cell
     std::string query;
-    Rows saved; ///< after the second row has been deleted and the new one typed
+    Rows saved;      ///< after the second row has been deleted and the new one typed
+    Rows catalogued; ///< the product classes, then the process categories, after that save
+    Texts changed;   ///< the tables that save changes
     bool stays_open = false;
     std::string no_name;
     std::string failure = "错误|保存失败!";
@@ -30,6 +34,8 @@ const std::vector<Editor> editors{
      .query = "SELECT idbh, splb, spfl, ggxh, spjj FROM product ORDER BY idbh",
      .saved = {"1|护眼台灯|台灯|TD-12|895000", "2|庭院路灯|路灯|LD-3M|4600000",
                "3|壁灯|壁灯类|BD-1|455000"},
+     .catalogued = {"台灯", "吊灯", "路灯", "壁灯类", "装配", "冲压", "喷涂"},
+     .changed = {"product", "product_class"},
      .no_name = "产品名称不能空缺!"},
     {.name = "JobTypes",
      .window = windows::w_ware_stock_gzmc,
@@ -38,6 +44,8 @@ const std::vector<Editor> editors{
      .typed = "\n\n12.34565",
      .query = "SELECT idbh, gzmc, spdw, gzjj FROM job_type ORDER BY idbh",
      .saved = {"1|电工|小时|285000", "2|质检员|小时|220000", "3|--|--|123457"},
+     .catalogued = {"台灯", "吊灯", "路灯", "装配", "冲压", "喷涂"},
+     .changed = {"job_type"},
      .no_name = "工种名称不能空缺!"},
     {.name = "Processes",
      .window = windows::w_ware_stock_gxmc,
@@ -46,6 +54,8 @@ const std::vector<Editor> editors{
      .typed = "包装\nB01\n装箱\n0.035",
      .query = "SELECT idbh, gxlb, gxbh, gxmc, gxjj FROM process ORDER BY idbh",
      .saved = {"1|冲压|C01|底座冲孔|1250", "2|装配|Z01|整灯装配|25000", "3|包装|B01|装箱|350"},
+     .catalogued = {"台灯", "吊灯", "路灯", "装配", "冲压", "喷涂", "包装"},
+     .changed = {"process", "process_category"},
      .stays_open = true,
      .no_name = "工序名称不能空缺!",
      .failure = "错误信息|保存失败!",
@@ -63,6 +73,16 @@ protected:
         window.type(editor.typed);
     }
 
+    static Rows catalogues() {
+        Rows names = rows_of("SELECT spfl FROM product_class ORDER BY id");
+        for (auto& category : rows_of("SELECT gxlb FROM process_category ORDER BY id"))
+            names.push_back(std::move(category));
+        return names;
+    }
+    static Rows piece_documents() {
+        return rows_of("SELECT splb, spfl, ggxh, gxlb FROM piece_doc ORDER BY id");
+    }
+
     const Editor& editor = GetParam();
     const WindowDriver window = open(editor.window);
     const GridDriver grid{window};
@@ -71,12 +91,27 @@ protected:
 TEST_P(ListEditor, SavesAllOrNothingAndNumbersTheRows) {
     window.screenshot();
     delete_and_add();
+    const Rows before = stored_state();
+    const Rows documents = piece_documents();
+    // The first attempt takes in the pending cell and numbers the rows: each failure after it must
+    // leave them as they are.
+    const auto work = [&] {
+        Texts rows = grid.rows();
+        rows.push_back(std::to_string(grid->modified_count()) + " changed");
+        return rows;
+    };
+    std::optional<Texts> shown;
     sweep_faults([&] { window.click("cb_3"); },
                  [&] {
                      EXPECT_EQ(take_titled_messages(), Texts{editor.failure});
                      ASSERT_TRUE(window.is_open());
+                     EXPECT_EQ(work(), shown.value_or(work()));
+                     shown = work();
                  });
     EXPECT_EQ(rows_of(editor.query), editor.saved);
+    EXPECT_EQ(catalogues(), editor.catalogued);
+    EXPECT_EQ(piece_documents(), documents);
+    EXPECT_EQ(tables_changed_since(before), editor.changed);
     ASSERT_EQ(window.is_open(), editor.stays_open);
     if (editor.stays_open) {
         window.click("cb_4");

@@ -165,6 +165,7 @@ TEST_F(Collection, NeverShowsOrOverwritesPostingsAndOpeningBalances) {
 TEST_F(Collection, AFailedSaveStoresNothingAndCanBeRepeated) {
     pay("李娜", "300");
     const Texts typed = grid.rows();
+    const Rows before = stored_state();
     // The script cannot know beforehand which attempt will get as far as the second question.
     Texts told;
     const auto clerk = message_box_seam.replace([&](const MessageBox& box) {
@@ -179,6 +180,12 @@ TEST_F(Collection, AFailedSaveStoresNothingAndCanBeRepeated) {
                      });
     EXPECT_GT(faults, 8);
     EXPECT_EQ(stored("ready_money"), (Rows{"30000", "0", "0"}));
+    EXPECT_EQ(rows_of("SELECT bh, je, ready_money, ywy, cashier, staff_count FROM payout_entry"),
+              Rows{first_number + "|30000|30000|系统管理员|系统管理员|3"});
+    EXPECT_EQ(rows_of("SELECT bh, bmmc, ready_money FROM payout_entry_line ORDER BY ready_money"),
+              (Rows{first_number + "|二车间|0", first_number + "|一车间|30000"}));
+    EXPECT_EQ(tables_changed_since(before),
+              (Texts{"payout_doc", "payout_entry", "payout_entry_line"}));
 }
 
 TEST_F(Collection, TheFormListsThePaymentsForSigning) {

@@ -83,12 +83,29 @@ TEST_P(DocumentLists, ADocumentIsSavedAfterItsListHasClosed) {
               Rows{"1"});
 }
 
+TEST_P(DocumentLists, ADocumentIsNotMadeToLookUnsavedByAListThatCannotBeRead) {
+    list.click("cb_2");
+    kind.add_work("李娜", "3");
+    {
+        const FailingStatement fault("WHERE rq >= ?");
+        document.click("cb_3");
+        EXPECT_TRUE(fault.has_failed());
+    }
+    EXPECT_EQ(take_messages(), Texts{"单据已保存，但单据列表未能刷新，请稍后重新查询。"});
+    EXPECT_FALSE(document.is_open());
+    EXPECT_EQ(listed(), march);
+    EXPECT_EQ(rows_of("SELECT COUNT(*) FROM " + kind.table + " WHERE bh = '20240401-0002'"),
+              Rows{"1"});
+}
+
 TEST_P(DocumentLists, DeleteAWholeDocumentOrNothing) {
     const std::string question = "是否删除单据 20240301-0001 ?";
     list.choose("ddlb_3", "李娜");
     answer(Answer::No);
     list.click("cb_4");
     EXPECT_EQ(take_messages(), Texts{question});
+    const Texts shown = listed();
+    const Rows before = stored_state();
 
     const int faults = sweep_faults(
         [&] {
@@ -97,11 +114,13 @@ TEST_P(DocumentLists, DeleteAWholeDocumentOrNothing) {
         },
         [&] {
             EXPECT_EQ(take_messages(), (Texts{question, "删除失败!"}));
+            EXPECT_EQ(listed(), shown);
         });
     EXPECT_EQ(faults, 3);
     EXPECT_EQ(take_messages(), Texts{question});
     EXPECT_EQ(listed(), Texts{"0331 003"});
     EXPECT_EQ(rows_of("SELECT COUNT(*) FROM " + kind.table), Rows{"3"});
+    EXPECT_EQ(tables_changed_since(before), Texts{kind.table});
 }
 
 TEST_P(DocumentLists, CheckTheRightOnceThereIsSomethingToDo) {

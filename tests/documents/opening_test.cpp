@@ -21,6 +21,16 @@ TEST_F(AnyDocument, UsesUpItsNumberEvenIfItIsNotSaved) {
     EXPECT_EQ(open(windows::w_finance_outlay).text("st_2"), "单据编号：20240307-0003");
 }
 
+TEST_F(AnyDocument, ThatCannotDrawItsNumberStaysShutAndSpendsNone) {
+    const int faults = sweep_faults([] { open(windows::w_ware_stock_data_jj); },
+                                    [this] {
+                                        EXPECT_FALSE(piece_rate.is_open());
+                                        EXPECT_EQ(take_messages().size(), 1U);
+                                    });
+    EXPECT_GT(faults, 2);
+    EXPECT_EQ(piece_rate.text("st_3"), "单据编号：20240307-0001");
+}
+
 TEST_F(AnyDocument, StaysShutWhenTheDayHasNoNumberLeft) {
     run_sql("UPDATE doc_counter SET last_date = '20240307', last_serial = '9999'");
     for (const WindowName& name : document_windows) {

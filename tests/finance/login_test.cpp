@@ -204,13 +204,21 @@ TEST_F(Login, AWrongOrMistypedPasswordChangesNothing) {
 TEST_F(Login, AFailedChangeIsNeverAnnouncedAsDone) {
     const auto window = open(windows::w_password);
     window.type("\tnew\tnew");
+    const Rows before = stored_state();
+    const auto administrators = [] {
+        return rows_of("SELECT emppass FROM operator_account WHERE empname = '系统管理员'");
+    };
     sweep_faults([&] { window.click("cb_1"); },
                  [&] {
                      EXPECT_THAT(take_messages(),
                                  testing::ElementsAre(testing::Ne("密码修改成功!")));
+                     ASSERT_TRUE(window.is_open());
                      EXPECT_EQ(window.text("sle_3"), "new");
                  });
     EXPECT_EQ(take_messages(), Texts{"密码修改成功!"});
+    ASSERT_EQ(administrators().size(), 1U);
+    EXPECT_TRUE(finance::password_matches("new", administrators().front()));
+    EXPECT_EQ(tables_changed_since(before), Texts{"operator_account"});
 
     open(windows::w_password).choose("ddlb_1", "王芳");
     run_sql("DELETE FROM operator_account WHERE empname = '王芳'");

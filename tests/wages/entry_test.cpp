@@ -1,3 +1,4 @@
+#include "tests/support/database/faults.h"
 #include "tests/wages/wage_test.h"
 
 namespace velquist::test {
@@ -99,6 +100,34 @@ TEST_F(Entry, TheStaffCheckOffersJustThoseWithoutARow) {
     EXPECT_EQ(rows[4], "202403|普通工资|007|刘志强|机修班|0|0");
     EXPECT_EQ(grid().get_row(), 5);
     EXPECT_THAT(rows_of("SELECT COUNT(*) FROM missing_staff"), ElementsAre("0"));
+}
+
+TEST_F(Entry, AStaffCheckThatFailsLeavesTheTableAsItWas) {
+    start("03");
+    type_at("李娜", "gz2", "80\t");
+    hire("005", "陈晓燕", "二车间");
+    const Rows typed = shown({"empname", "gz2", "gz20"});
+    const Rows before = stored_state();
+    const auto expect_untouched = [&] {
+        EXPECT_THAT(take_messages(), ElementsAre(HasSubstr("数据库")));
+        EXPECT_FALSE(windows::w_crm_clientml_money_sh.is_open());
+        EXPECT_EQ(shown({"empname", "gz2", "gz20"}), typed);
+    };
+    in_modal(windows::w_crm_clientml_money_sh,
+             [](const WindowDriver& list) { list.click("cb_1"); });
+    {
+        // After the list has been filled, the picker cannot read it.
+        const FailingStatement fault("FROM missing_staff ORDER BY");
+        wages.click("cb_7");
+        EXPECT_TRUE(fault.has_failed());
+    }
+    expect_untouched();
+
+    EXPECT_GT(sweep_faults([this] { wages.click("cb_7"); }, expect_untouched), 2);
+    EXPECT_THAT(shown({"empname", "gz2", "gz20"}),
+                ElementsAre(typed[0], typed[1], typed[2], "陈晓燕|0|0"));
+    EXPECT_THAT(rows_of("SELECT COUNT(*) FROM missing_staff"), ElementsAre("0"));
+    EXPECT_EQ(stored_state(), before);
 }
 
 } // namespace

@@ -56,6 +56,7 @@ TEST_F(ItemEditor, OffersToSaveBeforeItShowsTheOtherCategory) {
 TEST_F(ItemEditor, KeepsTheEditsAndTheirCategoryWhenASaveFails) {
     items.fill(1, "gzitemname", "底薪\n");
     items.fill(2, "gzitemname", "职务工资");
+    const Rows before = stored_state();
     sweep_faults(
         [this] {
             answer(Answer::Yes);
@@ -67,7 +68,10 @@ TEST_F(ItemEditor, KeepsTheEditsAndTheirCategoryWhenASaveFails) {
             EXPECT_EQ(items->modified_count(), 2);
         });
     EXPECT_THAT(take_messages(), ElementsAre(question));
+    EXPECT_EQ(stored("gz1").front(), "底薪||100");
     EXPECT_EQ(stored("gz2").front(), "职务工资||100");
+    EXPECT_EQ(editor.text("ddlb_2"), seasonal);
+    EXPECT_THAT(tables_changed_since(before), ElementsAre("wage_item"));
 }
 
 TEST_F(ItemEditor, GivesOnlyExamplesThatWork) {

@@ -1,6 +1,8 @@
 #include "tests/support/database/faults.h"
 #include "tests/wages/wage_test.h"
 
+#include <utility>
+
 namespace velquist::test {
 namespace {
 
@@ -96,9 +98,13 @@ TEST_F(Save, ThatFailsAtAnyStepChangesNothingAndCanBeTriedAgain) {
     wages.click("cb_7");
 
     answer(Answer::No);
+    const Rows before = stored_state();
+    const Rows typed = shown({"empname", "gz2", "gz20"});
     const int faults = sweep_faults([this] { wages.click("cb_3"); },
-                                    [this] {
+                                    [&] {
                                         EXPECT_THAT(take_messages(), ElementsAre("保存失败!"));
+                                        ASSERT_TRUE(wages.is_open());
+                                        EXPECT_EQ(shown({"empname", "gz2", "gz20"}), typed);
                                         EXPECT_EQ(grid().modified_count(), 2);
                                     });
     EXPECT_GT(faults, 10);
@@ -107,6 +113,30 @@ TEST_F(Save, ThatFailsAtAnyStepChangesNothingAndCanBeTriedAgain) {
                                         "202403|新来的|0"));
     EXPECT_THAT(rows_of("SELECT gz2 FROM wage_sheet ORDER BY id"),
                 ElementsAre("25000", "0", "0", "0"));
+    EXPECT_THAT(tables_changed_since(before), ElementsAre("payout_doc", "wage_sheet"));
+}
+
+TEST_F(Save, ThatFailsOnClosingKeepsTheWindowAndTheTypedPay) {
+    wages.type("\n");
+    const Rows before = stored_state();
+    Texts told;
+    const auto clerk = message_box_seam.replace([&](const MessageBox& box) {
+        told.push_back(box.text);
+        return static_cast<int>(box.text == closing_question ? Answer::Yes : Answer::No);
+    });
+    const int faults = sweep_faults([this] { wages.close(); },
+                                    [this, &told] {
+                                        EXPECT_THAT(std::exchange(told, {}),
+                                                    ElementsAre(closing_question, "保存失败!"));
+                                        ASSERT_TRUE(wages.is_open());
+                                        EXPECT_EQ(shown({"gz2"}).front(), "250");
+                                        EXPECT_TRUE(grid().has_changes());
+                                    });
+    EXPECT_GT(faults, 10);
+    EXPECT_THAT(told, ElementsAre(closing_question, "是否打印工资表?"));
+    EXPECT_FALSE(wages.is_open());
+    expect_posted("25000");
+    EXPECT_THAT(tables_changed_since(before), ElementsAre("payout_doc", "wage_sheet"));
 }
 
 /// Leaves in `wage_sheet` what another running copy leaves when it saves a month for one employee.

@@ -1,6 +1,7 @@
 #include "runtime/ui/bands/object_look.h"
 
 #include "runtime/platform/system_colors.h"
+#include "runtime/ui/qt_color.h"
 #include "runtime/ui/qt_text.h"
 
 #include <QPainter>
@@ -25,8 +26,7 @@ Qt::Alignment to_qt_alignment(Alignment alignment) {
 QColor to_qt_colour(Color colour) {
     if ((colour & transparent_color) != 0)
         return {};
-    const Color bgr = resolve_color(colour);
-    return {bgr & 0xFF, bgr >> 8 & 0xFF, bgr >> 16};
+    return to_qcolor(resolve_color(colour));
 }
 
 ObjectLook look_of(const DataStore& store, const LayoutObject& object, int row, QFont font) {

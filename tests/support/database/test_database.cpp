@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace velquist::test {
 
@@ -123,6 +124,18 @@ Rows stored_state() {
     }
     std::ranges::sort(state);
     return state;
+}
+
+std::vector<std::string> tables_changed_since(const Rows& before) {
+    Rows changed;
+    std::ranges::set_symmetric_difference(before, stored_state(), std::back_inserter(changed));
+    std::vector<std::string> tables;
+    for (const auto& row : changed)
+        tables.push_back(row.substr(0, row.find('|')));
+    std::ranges::sort(tables);
+    const auto repeated = std::ranges::unique(tables);
+    tables.erase(repeated.begin(), repeated.end());
+    return tables;
 }
 
 } // namespace velquist::test

@@ -76,4 +76,8 @@ Rows rows_of(std::string_view sql, const Parameters& parameters = {});
 /// Every stored row without its surrogate key, in a fixed order: equal for equal contents.
 Rows stored_state();
 
+/// The names of the tables that have gained or lost a row since `before`, a `stored_state()`, in
+/// alphabetical order.
+std::vector<std::string> tables_changed_since(const Rows& before);
+
 } // namespace velquist::test
