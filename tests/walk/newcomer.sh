@@ -94,10 +94,23 @@ click() {
 }
 
 # xdotool types a character outside the keyboard map by mapping a spare key to it for a moment; a
-# program that is still busy with the key before reads that key after the mapping has gone, and the
-# character is lost. So text starts only after the program has settled.
+# program still busy with the key before, a Tab that looks up a product or a letter that a file
+# name completer follows, reads that key after the mapping has gone, and the character is lost. So
+# each such character waits for the program, and stays mapped a little longer.
 type_text() {
-    xdotool type --delay 50 "$1"
+    local text=$1 run="" char i
+    for ((i = 0; i < ${#text}; ++i)); do
+        char=${text:i:1}
+        if [[ $char == [$'\t'\ -~] ]]; then
+            run+=$char
+            continue
+        fi
+        [[ -z $run ]] || xdotool type --delay 50 "$run"
+        run=""
+        sleep 0.3
+        xdotool type --delay 200 "$char"
+    done
+    [[ -z $run ]] || xdotool type --delay 50 "$run"
     settle
 }
 press() {
