@@ -30,6 +30,11 @@ else()
   add_link_options(LINKER:--no-undefined)
 endif()
 
+option(VELQUIST_FUZZ "Instrument everything for libFuzzer and build the fuzz targets (clang)" OFF)
+if(VELQUIST_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
@@ -87,6 +92,12 @@ function(velquist_test name)
   # scripts/test runs these a second time, on PostgreSQL.
   if(velquist_testing_database IN_LIST ARGN OR velquist_gui_testing IN_LIST ARGN)
     list(APPEND properties LABELS database)
+    # The ODBC driver reads its settings through a library that the driver manager unloads at
+    # every disconnect, with that library's cache still allocated. The leak checker cannot tell
+    # those blocks, whose code is gone, from ours; the other sanitizers stay on.
+    if(VELQUIST_SANITIZE)
+      list(APPEND properties ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+    endif()
   endif()
   gtest_discover_tests(test_${name} TEST_PREFIX ${name}. NO_PRETTY_VALUES
                        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})

@@ -2,6 +2,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# How many jobs the builds, tests and checks run at once.
+jobs=${VELQUIST_JOBS:-$(nproc)}
+
 # install_packages <purpose>...: installs what scripts/packages.txt lists for those purposes.
 # When nothing is missing it needs neither the network nor root.
 install_packages() {
@@ -23,7 +26,11 @@ install_packages() {
 
 # folder_of <preset>: where CMakePresets.json has that preset built.
 folder_of() {
-    if [[ $1 == release ]]; then echo build; else echo "build/$1"; fi
+    case $1 in
+    release) echo build ;;
+    fuzz) echo build/fuzzers ;; # build/fuzz holds the release build of fuzz/
+    *) echo "build/$1" ;;
+    esac
 }
 
 # build <preset> [<target>...]
@@ -31,5 +38,5 @@ build() {
     local folder
     folder=$(folder_of "$1")
     [[ -f $folder/build.ninja ]] || cmake --preset "$1" >&2
-    ninja -C "$folder" "${@:2}" >&2
+    ninja -C "$folder" -j "$jobs" "${@:2}" >&2
 }

@@ -64,8 +64,9 @@ SQLCHAR* output(char* buffer) {
     return reinterpret_cast<SQLCHAR*>(buffer);
 }
 
+/// ODBC passes a whole-number attribute in its pointer argument.
 SQLPOINTER attribute(std::uintptr_t number) {
-    return reinterpret_cast<SQLPOINTER>(number);
+    return reinterpret_cast<SQLPOINTER>(number); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace

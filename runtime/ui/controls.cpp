@@ -164,6 +164,7 @@ DropDownList::DropDownList(Window* window, std::string_view name, int characters
 std::vector<std::string> DropDownList::items() const {
     const auto& list = widget_as<QComboBox>();
     std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(list.count()));
     for (int index = 0; index < list.count(); ++index)
         items.push_back(list.itemText(index).toStdString());
     return items;

@@ -9,6 +9,7 @@ namespace {
 
 std::string flag_columns(std::string_view suffix = "") {
     std::vector<std::string> columns;
+    columns.reserve(all_rights.size());
     for (const auto& right : all_rights)
         columns.push_back(std::string(right.column).append(suffix));
     return join(columns, ", ");

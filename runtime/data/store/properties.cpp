@@ -30,7 +30,7 @@ template <class T>
 std::string to_text(const Property<T>& property) {
     // A flag that an expression can set is a number, as the expression's result is.
     using Shown = std::conditional_t<std::is_same_v<T, bool>, int, T>;
-    const std::string constant = to_text(static_cast<Shown>(property.value));
+    std::string constant = to_text(static_cast<Shown>(property.value));
     if (property.expression.empty())
         return constant;
     return '"' + constant + '\t' + property.expression + '"';
@@ -240,7 +240,7 @@ Answer fact(const Definition& definition, const Path& path) {
     const LayoutObject* object = definition.find_object(path.owner);
     const Column* column =
         object ? definition.column_of(*object) : definition.find_column(path.owner);
-    if (const Answer answer = object ? object_fact(*object, path.property) : std::nullopt)
+    if (Answer answer = object ? object_fact(*object, path.property) : std::nullopt)
         return answer;
     return column ? column_fact(*column, path.property) : std::nullopt;
 }

@@ -29,9 +29,9 @@ class ReportWriter {
 public:
     ReportWriter(SheetOutput& output, std::string reportname, const DataStore& rows);
 
-    /// Writes the band's colour, row heights, objects and lines below `sheet_row`, and answers how
-    /// many rows its objects took. Throws `RuntimeError` if the sheet has no room for them.
-    int write_band(int sheet_row, std::string_view band, int data_row);
+    /// Writes the colour, row heights, objects and lines of the band `name` below `sheet_row`, and
+    /// answers how many rows its objects took. Throws `RuntimeError` if the sheet has no room.
+    int write_band(int sheet_row, std::string_view name, int data_row);
 
     const BandPlan& plan(std::string_view band) { return *bind(band).plan; }
 
