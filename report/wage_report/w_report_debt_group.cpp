@@ -28,6 +28,8 @@ void w_report_debt_group::open_event() {
     f_windowcenter(*this);
     ddlb_2.set_items(department_names());
     ddlb_3.set_items(active_staff_names());
+    // Headed by the offered category's items already, not by their numbers.
+    caption_items(dw_1, read_wage_items(ddlb_4.text()));
     dw_1.set_focus();
 }
 

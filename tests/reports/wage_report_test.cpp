@@ -74,6 +74,8 @@ TEST_F(WageReport, ShowsAStoredMonthUnderItsOwnItemsAndNarrowsItToOneListAtATime
     EXPECT_EQ(report.text("ddlb_1"), "03");
     EXPECT_EQ(report.text("ddlb_4"), "普通工资");
     EXPECT_EQ(grid->row_count(), 0);
+    EXPECT_TRUE(shows("基本工资"));
+    EXPECT_FALSE(shows("项目1") || shows("备用收入1"));
     EXPECT_FALSE(report.control("dw_2").visible());
 
     report.click("cb_3");

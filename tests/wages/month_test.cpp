@@ -72,6 +72,9 @@ TEST_F(Month, OpensEmptyOnThisMonthAndHasNothingToSave) {
     open(windows::w_money_data);
     EXPECT_EQ(wages.text("em_1") + wages.text("ddlb_1") + wages.text("ddlb_4"), "202403普通工资");
     EXPECT_EQ(wages.focus(), "dw_1");
+    const Texts headings = GridDriver{wages}.headings();
+    EXPECT_THAT(std::vector(headings.begin() + 4, headings.begin() + 6),
+                ElementsAre("基本工资", "岗位工资"));
     EXPECT_THAT(wages.control<DropDownList>("ddlb_3").items(),
                 ElementsAre("李娜", "孙丽", "王'𠮷~", "张伟", "赵强"));
     for (const char* button : {"cb_5", "cb_6", "cb_7"})
