@@ -11,6 +11,7 @@ set -euo pipefail
 bin=$1
 screens=$2
 mkdir -p "$screens"
+rm -f "$screens"/*.png # an earlier walk's pictures would mix with these
 work=$(mktemp -d -t velquist-walk-XXXXXX)
 export VELQUIST_HOME="$work/工资数据"
 export LC_ALL=C.UTF-8 # xdotool types Chinese characters only in a UTF-8 locale
@@ -62,9 +63,10 @@ title() {
     echo "${name% }"
 }
 
-# wait_for <title>: until the active window has that title, for ten seconds at most.
+# wait_for <title>: until the active window has that title, for twenty seconds at most (a build
+# with the sanitizers, on a busy machine, is that slow to open a window).
 wait_for() {
-    for _ in {1..100}; do
+    for _ in {1..200}; do
         [[ $(title) == "$1" ]] && return
         sleep 0.1
     done
