@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 namespace velquist::bench {
 namespace {
@@ -54,6 +56,11 @@ void print(std::string_view name, double figure) {
 }
 
 } // namespace
+
+void require(bool condition, std::string_view failure) {
+    if (!condition)
+        throw std::logic_error(std::string(failure));
+}
 
 double seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();

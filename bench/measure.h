@@ -17,6 +17,10 @@ double seconds(const std::function<void()>& work);
 /// The best of three runs of `numerator` over the best of three of `denominator`.
 void print_ratio(std::string_view name, const Side& numerator, const Side& denominator);
 
+/// Ends the run as a failure, saying why, unless `condition` holds: a figure counts only for work
+/// that was done right.
+void require(bool condition, std::string_view failure);
+
 /// The most memory that a process doing `work` holds at once, in megabytes.
 void print_peak_memory(std::string_view name, const std::function<void()>& work);
 

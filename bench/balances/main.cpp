@@ -15,11 +15,6 @@ using test::run_sql;
 
 constexpr int months = 24;
 
-void require(bool condition, const std::string& failure) {
-    if (!condition)
-        throw std::logic_error(failure);
-}
-
 /// A works that has posted two years of wages and paid them out month by month: each employee
 /// is owed 500.00 and his own number in fen for every month.
 class Ledger : test::TestDatabase {

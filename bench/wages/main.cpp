@@ -14,11 +14,6 @@ namespace {
 
 using test::run_sql;
 
-void require(bool condition, const std::string& failure) {
-    if (!condition)
-        throw std::logic_error(failure);
-}
-
 /// A works with a stored February and ten work documents for each employee in March. The seed's
 /// "普通工资" has six formulas.
 class Works : test::TestDatabase {
