@@ -1,8 +1,10 @@
 #pragma once
 
 #include "runtime/sql/connection.h"
+#include "tests/support/database/test_database.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace velquist::test {
@@ -30,5 +32,45 @@ private:
 /// rows are as they were and that no transaction is open, and calls `after_failure`.
 /// Gives the number of faults swept.
 int sweep_faults(const std::function<void()>& attempt, const std::function<void()>& after_failure);
+
+/// The step that a run of a swept action had fail.
+struct Fault {
+    /// From 1.
+    int step = 0;
+    std::string statement;
+    /// The "COMMIT"s that had passed before it, and those of an undisturbed run.
+    int commits_passed = 0;
+    int commits_in_action = 0;
+
+    /// Whether the stored rows have changed before the step.
+    bool after_a_commit() const { return commits_passed > 0; }
+    /// Whether all that the action stores had been stored before the step.
+    bool after_the_last_commit() const { return commits_passed == commits_in_action; }
+};
+
+/// An action of the operator's, with what the sweep needs to run it again and again.
+struct SweptAction {
+    /// Brings the windows to the moment before the action, from the stored rows before it.
+    std::function<void()> arrange = [] {};
+    std::function<void()> act;
+    /// Checks what the operator was told and what the screen shows after `fault`.
+    std::function<void(const Fault&)> after_failure;
+    /// Tries again after a failure that left something to store: `act` unless set.
+    std::function<void()> retry;
+    /// Checks the stored rows after the retry; unless set, they must be those of an undisturbed
+    /// run.
+    std::function<void(const Fault&, const Rows& undisturbed)> after_retry;
+    /// Closes whatever the action and its retry left open.
+    std::function<void()> tidy = [] {};
+};
+
+/// Runs `action` undisturbed, then once with each of its steps failing, its commits and the steps
+/// after them included, putting every stored row back as it was before each run. After a failure
+/// it expects that no transaction is open, and that the stored rows are those before the action
+/// when no commit had passed, those of the undisturbed run when every commit had, and in between
+/// the same for every step between the same two commits. It calls `after_failure`, and unless
+/// everything had been stored, retries. It leaves the stored rows of the undisturbed run, and
+/// gives the number of steps swept.
+int sweep_every_fault(const SweptAction& action);
 
 } // namespace velquist::test
