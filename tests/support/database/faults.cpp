@@ -150,9 +150,9 @@ int sweep_every_fault(const SweptAction& action) {
             fault = counter.fault();
         }
         fault.commits_in_action = commits;
-        SCOPED_TRACE("step " + std::to_string(k) + " of " + std::to_string(steps) + " failed, after " +
-                     std::to_string(fault.commits_passed) + " of " + std::to_string(commits) +
-                     " commits: " + fault.statement);
+        SCOPED_TRACE("step " + std::to_string(k) + " of " + std::to_string(steps) +
+                     " failed, after " + std::to_string(fault.commits_passed) + " of " +
+                     std::to_string(commits) + " commits: " + fault.statement);
         EXPECT_EQ(fault.step, k) << "the failed step went unnoticed or was never reached";
         EXPECT_FALSE(sqlca.in_transaction());
         const Rows stored = stored_state();
