@@ -19,7 +19,7 @@ bool same_amount(const Nullable<Decimal>& shown, Decimal computed) {
     return !shown.is_null() && *shown == computed;
 }
 
-/// A copy without the store's buffers of changes and filtered rows; its rows number as the shown.
+/// The rows that `table` shows, numbered as there, without its changes or its filtered rows.
 DataStore copy_of_rows(const DataStore& table) {
     DataStore copy(table.definition());
     const int columns = static_cast<int>(table.definition().columns.size());
