@@ -67,10 +67,11 @@ bool w_personnel_records::save() {
     try {
         dw_1.get_child("bmmc").retrieve();
     } catch (const RuntimeError& error) {
-        message_box({.title = "提示",
-                     .text = "职工档案已保存，但部门列表未能刷新，请关闭本窗口后重新打开。",
-                     .icon = Icon::Exclamation,
-                     .detail = error.what()});
+        message_box(
+            {.title = "提示",
+             .text = "职工档案已保存，但部门列表未能刷新，重新打开本窗口后即显示新的部门列表。",
+             .icon = Icon::Exclamation,
+             .detail = error.what()});
         return true;
     }
     message_box("提示", "保存成功!");

@@ -14,7 +14,7 @@ using ::testing::HasSubstr;
 
 const std::string unsaved = "您所修改的信息尚未保存数据，是否保存?";
 const std::string departments_unread =
-    "职工档案已保存，但部门列表未能刷新，请关闭本窗口后重新打开。";
+    "职工档案已保存，但部门列表未能刷新，重新打开本窗口后即显示新的部门列表。";
 
 class Staff : public AppTest {
 protected:

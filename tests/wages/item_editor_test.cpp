@@ -109,6 +109,39 @@ TEST_F(ItemEditor, KeepsTheEditsAndTheirCategoryWhenASaveFailsAndSaysWhenTheyAre
     EXPECT_THAT(tables_changed_since(before), ElementsAre("wage_item"));
 }
 
+TEST_F(ItemEditor, KeepsTheEditsWhenTheSaveButtonFails) {
+    const auto edit = [&] {
+        editor.close();
+        open(windows::w_money_itemexp);
+        items.fill(3, "gzitemexp", "gz1*0.1");
+    };
+    std::vector<Texts> told;
+    const int steps = sweep_every_fault({
+        .arrange = edit,
+        .act =
+            [&] {
+                editor.click("cb_2");
+                told.push_back(take_messages());
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                EXPECT_FALSE(fault.after_a_commit()) << "nothing follows the commit";
+                EXPECT_EQ(told.back(), Texts{"保存失败!"});
+                EXPECT_EQ(items->get_item(3, "gzitemexp"), "gz1*0.1");
+                EXPECT_EQ(items->modified_count(), 1);
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(told.back(), Texts{});
+                EXPECT_EQ(items->modified_count(), 0);
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+    EXPECT_GT(steps, 2);
+    EXPECT_EQ(told.front(), Texts{});
+    EXPECT_EQ(stored("gz3").front(), "计件工资|gz1*0.1|100");
+}
+
 TEST_F(ItemEditor, GivesOnlyExamplesThatWork) {
     editor.click("cb_3");
     const WindowDriver help = drive(WindowName("w_formula_help"));
