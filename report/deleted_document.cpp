@@ -16,7 +16,7 @@ void show_deletion(DataStore& list, const std::string& number, const std::functi
     try {
         query();
     } catch (const RuntimeError& error) {
-        // Told as a failure, the delete would be tried again on a list that no longer shows it.
+        // Told as a plain failure, a committed delete would pass for one that did not happen.
         message_box(
             {.title = "提示", .text = words, .icon = Icon::Exclamation, .detail = error.what()});
     }
