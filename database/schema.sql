@@ -86,18 +86,11 @@ CREATE TABLE employee (
     empflag TEXT NOT NULL DEFAULT '100' -- '100' active, '200' not
 );
 
--- The saved months: one row for each period, category and employee. gz1 to gz20 are as_money.
+-- The saved months: one row for each period, category and employee. Its columns are in
+-- wage_sheet_columns.sql.
 CREATE TABLE wage_sheet (
     id      BIGSERIAL PRIMARY KEY,
-    bh      TEXT NOT NULL, -- period, yyyymm
-    gzbh    TEXT NOT NULL, -- category
-    empbh   TEXT NOT NULL,
-    empname TEXT NOT NULL,
-    bmmc    TEXT,
-    gz1  BIGINT, gz2  BIGINT, gz3  BIGINT, gz4  BIGINT, gz5  BIGINT,
-    gz6  BIGINT, gz7  BIGINT, gz8  BIGINT, gz9  BIGINT, gz10 BIGINT,
-    gz11 BIGINT, gz12 BIGINT, gz13 BIGINT, gz14 BIGINT, gz15 BIGINT,
-    gz16 BIGINT, gz17 BIGINT, gz18 BIGINT, gz19 BIGINT, gz20 BIGINT,
+@wage_sheet_columns@,
     UNIQUE (bh, gzbh, empname)
 );
 
