@@ -39,7 +39,8 @@ bool fails_now(int& count, bool of_its_kind) {
     if (!state.armed)
         return false;
     ++count;
-    if (!of_its_kind || state.failed || count != state.n)
+    if (!of_its_kind || state.n == 0 || count < state.n ||
+        (state.failed && state.fault != Fault::FullDisk))
         return false;
     state.failed = true;
     return true;

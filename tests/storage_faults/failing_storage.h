@@ -12,14 +12,15 @@ enum class Fault {
     Write,
     /// A sync that does not reach the disk (SQLITE_IOERR_FSYNC).
     Sync,
-    /// A write refused for a full disk (SQLITE_FULL).
+    /// A write refused for a full disk (SQLITE_FULL), and every write after it while armed.
     FullDisk,
 };
 
 const char* name_of(Fault fault);
 
 /// Counts the writes and syncs of every file while it lives, and makes the `n`-th call of the
-/// fault's kind fail (from 1; 0 for none). Only one lives at a time.
+/// fault's kind fail (from 1; 0 for none), with those after it for a full disk. Only one lives at
+/// a time.
 class Armed {
 public:
     explicit Armed(Fault fault = Fault::Write, int n = 0);
