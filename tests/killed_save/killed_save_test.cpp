@@ -37,9 +37,13 @@ int save_forever(int signal_fd) {
     const decltype(clock_seam)::Replacement clock(clock_seam, [] {
         return DateTime{{2024, 3, 31}};
     });
+    // He declines to print, and keeps the pay as he set it rather than as the formulas give it.
     const decltype(message_box_seam)::Replacement answers(
-        message_box_seam,
-        [](const MessageBox& box) { return box.text == "是否打印工资表?" ? 2 : 1; });
+        message_box_seam, [](const MessageBox& box) {
+            const bool declined =
+                box.text == "是否打印工资表?" || box.text.starts_with("按当前的计算公式");
+            return declined ? 2 : 1;
+        });
 
     for (int round = 1;; ++round) {
         open_window(windows::w_money_data);
