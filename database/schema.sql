@@ -7,8 +7,8 @@
 -- TIMESTAMP  Local time, to the second. Ask for a range as rq >= ? AND rq < ?.
 -- idbh       The position of a row in its list, from 1.
 
--- The operators. emppass is empty (no password), a hash, or the older encoded form; a null
--- admits nobody.
+-- The operators. emppass is empty (no password), a hash, or the older encoded form, which the
+-- operator's next login replaces by a hash; a null admits nobody.
 CREATE TABLE operator_account (
     id      BIGSERIAL PRIMARY KEY,
     empid   TEXT NOT NULL DEFAULT '',
