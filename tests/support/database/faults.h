@@ -27,12 +27,6 @@ private:
     Seam<void(std::string_view)>::Replacement replacement_;
 };
 
-/// Runs `attempt` with its first step failing, then with its second, and so on up to its first
-/// "COMMIT"; a last run goes undisturbed. After each failure it expects that the stored
-/// rows are as they were and that no transaction is open, and calls `after_failure`.
-/// Gives the number of faults swept.
-int sweep_faults(const std::function<void()>& attempt, const std::function<void()>& after_failure);
-
 /// The step that a run of a swept action had fail.
 struct Fault {
     /// From 1.
