@@ -89,7 +89,9 @@ double statistics_and_collection(int staff) {
 int main() {
     using namespace velquist::bench;
     velquist::test::use_off_screen_display();
-    print_ratio(
+    print_growth(
         "balance_growth_10x", [] { return statistics_and_collection(10'000); },
-        [] { return statistics_and_collection(1'000); });
+        [] { return statistics_and_collection(1'000); },
+        [] { return statistics_and_collection(1); }, at_most(15));
+    return exit_status();
 }

@@ -119,9 +119,13 @@ int main() {
     velquist::test::use_off_screen_display();
     print_ratio(
         "month_vs_odbc_floor", [] { return whole_month(10'000); },
-        [] { return odbc_floor(10'000); });
+        [] { return odbc_floor(10'000); }, at_most(8));
+    print_growth(
+        "month_growth_10x", [] { return whole_month(30'000); }, [] { return whole_month(3'000); },
+        [] { return whole_month(1); }, at_most(15));
+    // Both sides make the same edits, so there is no fixed cost to take off.
     print_ratio(
-        "month_growth_10x", [] { return whole_month(30'000); }, [] { return whole_month(3'000); });
-    print_ratio(
-        "edit_growth_100x", [] { return cell_edits(10'000); }, [] { return cell_edits(100); });
+        "edit_growth_100x", [] { return cell_edits(10'000); }, [] { return cell_edits(100); },
+        at_most(2));
+    return exit_status();
 }
