@@ -35,7 +35,6 @@ double in_own_process(std::string_view name, const Side& side) {
     const auto [reading, writing] = ends;
 
     double result = 0;
-    const auto trace_start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         try {
@@ -51,19 +50,18 @@ double in_own_process(std::string_view name, const Side& side) {
     waitpid(child, nullptr, 0);
     if (!answered)
         fail(name, "the run did not finish");
-    if (std::getenv("TRACE")) std::cerr << "  trace " << name << " " << result << " wall " << std::chrono::duration<double>(std::chrono::steady_clock::now() - trace_start).count() << "\n";
     return result;
 }
 
 /// The time of a side with the fixed cost of the work taken off; a fixed cost that is not below
 /// the side's whole time leaves nothing to compare.
-double growing_part(std::string_view name, double side, double empty) {
-    if (side <= empty)
-        fail(name, "a side took no longer than the empty run");
-    return side - empty;
+double growing_part(std::string_view name, double side, double fixed) {
+    if (side <= fixed)
+        fail(name, "a side took no longer than the least work");
+    return side - fixed;
 }
 
-double median(std::vector<double> sorted) {
+double median(const std::vector<double>& sorted) {
     const std::size_t middle = sorted.size() / 2;
     return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
@@ -140,15 +138,23 @@ void print_ratio(std::string_view name, const Side& numerator, const Side& denom
     print_figure(name, std::move(ratios), limit);
 }
 
-void print_growth(std::string_view name, const Side& larger, const Side& smaller,
-                  const Side& empty, Limit limit) {
-    std::vector<double> ratios;
+void print_growth(std::string_view name, const Side& larger, const Side& smaller, const Side& least,
+                  Limit limit) {
+    std::vector<double> above;
+    std::vector<double> below;
+    std::vector<double> fixed;
     for (int pair = 0; pair < pairs; ++pair) {
-        const double above = in_own_process(name, larger);
-        const double below = in_own_process(name, smaller);
-        const double fixed = in_own_process(name, empty);
-        ratios.push_back(growing_part(name, above, fixed) / growing_part(name, below, fixed));
+        above.push_back(in_own_process(name, larger));
+        below.push_back(in_own_process(name, smaller));
+        fixed.push_back(in_own_process(name, least));
     }
+    // One slow run of the least work would swing its pair's ratio, so all take off the median.
+    std::sort(fixed.begin(), fixed.end());
+    const double fixed_cost = median(fixed);
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair)
+        ratios.push_back(growing_part(name, above[pair], fixed_cost) /
+                         growing_part(name, below[pair], fixed_cost));
     print_figure(name, std::move(ratios), limit);
 }
 

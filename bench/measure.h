@@ -42,10 +42,11 @@ void print_ratio(std::string_view name, const Side& numerator, const Side& denom
                  Limit limit);
 
 /// The same for a growth: after each pair `least` does the same work on the least it can take (no
-/// row, or one), and its time is taken off both sides, so that the figure compares only the cost
-/// that grows with the work and a fixed cost cannot hide a growth faster than the work's.
-void print_growth(std::string_view name, const Side& larger, const Side& smaller,
-                  const Side& least, Limit limit);
+/// row, or one), and the median of its times is taken off both sides of every pair, so that the
+/// figure compares only the cost that grows with the work: a fixed cost cannot hide a growth
+/// faster than the work's.
+void print_growth(std::string_view name, const Side& larger, const Side& smaller, const Side& least,
+                  Limit limit);
 
 /// Prints the median of `samples` with their range and `limit`.
 void print_figure(std::string_view name, std::vector<double> samples, Limit limit);

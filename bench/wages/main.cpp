@@ -19,6 +19,8 @@ using test::run_sql;
 class Works : test::TestDatabase {
 public:
     explicit Works(int staff) : staff_(staff) {
+        // One commit: the set-up is no part of the figure, and a commit a statement is slow.
+        Transaction whole_works;
         run_sql("INSERT INTO employee (empbh, empname, bmmc) WITH RECURSIVE n(i) AS "
                 "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                 "SELECT 100000 + i, '职工' || i, '一车间' FROM n",
@@ -36,6 +38,7 @@ public:
                         " (bh, rq, empname, je) SELECT '1', ?, empname, 12345678901 FROM employee",
                     {DateTime{{2024, 3, day}}});
         }
+        whole_works.commit();
     }
 
     void require_march_stored() const {
