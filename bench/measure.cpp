@@ -16,8 +16,6 @@
 #include <sstream>
 #include <stdexcept>
 
-extern char** environ;
-
 namespace velquist::bench {
 namespace {
 
@@ -131,6 +129,7 @@ void print_figure(std::string_view name, std::vector<double> samples, Limit limi
 void print_ratio(std::string_view name, const Side& numerator, const Side& denominator,
                  Limit limit) {
     std::vector<double> ratios;
+    ratios.reserve(pairs);
     for (int pair = 0; pair < pairs; ++pair) {
         const double above = in_own_process(name, numerator);
         ratios.push_back(above / in_own_process(name, denominator));
@@ -143,6 +142,9 @@ void print_growth(std::string_view name, const Side& larger, const Side& smaller
     std::vector<double> above;
     std::vector<double> below;
     std::vector<double> fixed;
+    above.reserve(pairs);
+    below.reserve(pairs);
+    fixed.reserve(pairs);
     for (int pair = 0; pair < pairs; ++pair) {
         above.push_back(in_own_process(name, larger));
         below.push_back(in_own_process(name, smaller));
@@ -152,6 +154,7 @@ void print_growth(std::string_view name, const Side& larger, const Side& smaller
     std::sort(fixed.begin(), fixed.end());
     const double fixed_cost = median(fixed);
     std::vector<double> ratios;
+    ratios.reserve(pairs);
     for (int pair = 0; pair < pairs; ++pair)
         ratios.push_back(growing_part(name, above[pair], fixed_cost) /
                          growing_part(name, below[pair], fixed_cost));
@@ -160,6 +163,7 @@ void print_growth(std::string_view name, const Side& larger, const Side& smaller
 
 ProgramRun run_program(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str())); // posix_spawn does not write to them
     argv.push_back(nullptr);

@@ -129,6 +129,9 @@ void compare_with_xlwt(int rows) {
     std::vector<double> speedups;
     std::vector<double> our_memory;
     std::vector<double> peer_memory;
+    speedups.reserve(bench::pairs);
+    our_memory.reserve(bench::pairs);
+    peer_memory.reserve(bench::pairs);
     const fs::path workbook = scratch_file(".xls");
     for (int pair = 0; pair < bench::pairs; ++pair) {
         const bench::ProgramRun peer = bench::run_program(peer_writing(rows, workbook));
@@ -149,13 +152,13 @@ void compare_with_xlwt(int rows) {
 
 /// With ROWS and FILE, writes the sheet of ROWS rows to FILE as a whole program; without, measures.
 int main(int argc, char** argv) {
-    if (argc == 3) {
-        DataStore table = wage_table(std::stoi(argv[1]), Subtotals::None);
-        export_table(table, argv[2]);
-        return 0;
-    }
     constexpr int rows = 20'000;
     try {
+        if (argc == 3) {
+            DataStore table = wage_table(std::stoi(argv[1]), Subtotals::None);
+            export_table(table, argv[2]);
+            return EXIT_SUCCESS;
+        }
         compare_with_xlwt(rows);
     } catch (const std::exception& error) {
         std::cerr << "export_speedup_vs_xlwt: " << error.what() << '\n';
