@@ -25,7 +25,8 @@ public:
     virtual bool has_year_and_month() const = 0;
     /// Appends an unsaved row for each to the grid on show, with all twenty amounts 0.
     virtual void append_staff(const std::string& period, const std::vector<StaffMember>& staff) = 0;
-    /// Prints the pay slips of the loaded period and category.
+    /// Prints the pay slips of the loaded period and category, which a save has just stored; a
+    /// failure to read them says so.
     virtual void printtitle() = 0;
     /// The stored wage table of the loaded period and category, to be retrieved without arguments.
     virtual Definition export_definition() const = 0;

@@ -7,8 +7,8 @@
 -- TIMESTAMP  Local time, to the second. Ask for a range as rq >= ? AND rq < ?.
 -- idbh       The position of a row in its list, from 1.
 
--- The operators. emppass is empty (no password), a hash, or the older encoded form; a null
--- admits nobody.
+-- The operators. emppass is empty (no password), a hash, or the older encoded form, which the
+-- operator's next login replaces by a hash; a null admits nobody.
 CREATE TABLE operator_account (
     id      BIGSERIAL PRIMARY KEY,
     empid   TEXT NOT NULL DEFAULT '',
@@ -86,18 +86,11 @@ CREATE TABLE employee (
     empflag TEXT NOT NULL DEFAULT '100' -- '100' active, '200' not
 );
 
--- The saved months: one row for each period, category and employee. gz1 to gz20 are as_money.
+-- The saved months: one row for each period, category and employee. Its columns are in
+-- wage_sheet_columns.sql.
 CREATE TABLE wage_sheet (
     id      BIGSERIAL PRIMARY KEY,
-    bh      TEXT NOT NULL, -- period, yyyymm
-    gzbh    TEXT NOT NULL, -- category
-    empbh   TEXT NOT NULL,
-    empname TEXT NOT NULL,
-    bmmc    TEXT,
-    gz1  BIGINT, gz2  BIGINT, gz3  BIGINT, gz4  BIGINT, gz5  BIGINT,
-    gz6  BIGINT, gz7  BIGINT, gz8  BIGINT, gz9  BIGINT, gz10 BIGINT,
-    gz11 BIGINT, gz12 BIGINT, gz13 BIGINT, gz14 BIGINT, gz15 BIGINT,
-    gz16 BIGINT, gz17 BIGINT, gz18 BIGINT, gz19 BIGINT, gz20 BIGINT,
+@wage_sheet_columns@,
     UNIQUE (bh, gzbh, empname)
 );
 

@@ -1,18 +1,11 @@
 -- The scratch tables. Each connection creates its own, so that two running copies cannot disturb
 -- each other. The conventions are those of schema.sql.
 
--- The rows behind the two wage grids, told apart by category; the columns of wage_sheet.
+-- The rows behind the two wage grids, told apart by category; the columns of wage_sheet, from
+-- wage_sheet_columns.sql.
 CREATE TEMPORARY TABLE wage_sheet_work (
     id      BIGSERIAL PRIMARY KEY,
-    bh      TEXT NOT NULL,
-    gzbh    TEXT NOT NULL,
-    empbh   TEXT NOT NULL,
-    empname TEXT NOT NULL,
-    bmmc    TEXT,
-    gz1  BIGINT, gz2  BIGINT, gz3  BIGINT, gz4  BIGINT, gz5  BIGINT,
-    gz6  BIGINT, gz7  BIGINT, gz8  BIGINT, gz9  BIGINT, gz10 BIGINT,
-    gz11 BIGINT, gz12 BIGINT, gz13 BIGINT, gz14 BIGINT, gz15 BIGINT,
-    gz16 BIGINT, gz17 BIGINT, gz18 BIGINT, gz19 BIGINT, gz20 BIGINT
+@wage_sheet_columns@
 );
 
 -- The staff whom the staff check has not found in the wage table, for the employee picker.

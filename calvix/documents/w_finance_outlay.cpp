@@ -69,9 +69,22 @@ bool w_finance_outlay::save() {
         !try_save([this] { store_collection(dw_1, head()); }, {.icon = Icon::Information}))
         return false;
     if (confirmed("", "是否打印工资领取单?"))
-        print_collection_form(head());
+        print_form();
     close_window();
     return true;
+}
+
+void w_finance_outlay::print_form() const {
+    try {
+        print_collection_form(head());
+    } catch (const RuntimeError& error) {
+        // The document is stored by now: a form that cannot be printed must not make it look
+        // unsaved, and the operator, taking it for lost, pay twice.
+        message_box({.title = "提示",
+                     .text = "单据已保存，但工资领取单未能打印。",
+                     .icon = Icon::Exclamation,
+                     .detail = error.what()});
+    }
 }
 
 } // namespace velquist::calvix

@@ -17,6 +17,8 @@ private:
     void complete_row(int row);
     void add_row();
     void lift_filter();
+    /// Prints the stored document's form; a failure is told as such, and the document stays stored.
+    void print_form() const;
 
     GroupBox gb_1{this, "gb_1"};
     StaticText st_2{this, "st_2", "", TextStyle::Strong};

@@ -54,4 +54,30 @@ private:
 /// What the operator is told of them.
 std::string describe_failures(const FormulaFailures& failures);
 
+/// An amount that an item's formula gives now, in place of the one that a row holds.
+struct RecomputedAmount {
+    int row = 0;
+    int column = 0;
+    Decimal amount;
+    /// For the operator: "张伟", "gz6 奖金".
+    std::string employee;
+    std::string item;
+};
+
+/// What the current formulas make of every row of a table, in row order and item order.
+struct Recalculation {
+    std::vector<RecomputedAmount> amounts;
+    FormulaFailures failures;
+};
+
+/// Runs the pass over a copy of each row that `table` shows, so that the table itself stays as it
+/// is: a row whose amounts came from an earlier formula shows up beside one from the current.
+Recalculation recalculate_copy(const DataStore& table, const WageItems& items);
+
+/// Writes the recomputed amounts into the rows that they came from.
+void write_amounts(DataStore& table, const Recalculation& recalculation);
+
+/// "有 2 行……": how many rows differ, and the first few with their items.
+std::string describe_differences(const Recalculation& recalculation);
+
 } // namespace velquist::calvix

@@ -85,24 +85,26 @@ Names paid_in_other_category(const WageMonth& month) {
                         {month.period, month.category});
 }
 
-std::optional<std::string> find_conflict(const DataStore& table, const WageMonth& month,
-                                         Revision loaded) {
+std::optional<Conflict> find_conflict(const DataStore& table, const WageMonth& month,
+                                      Revision loaded) {
     if (revision_of(month) != loaded)
-        return month.period_in_words() +
-               "的工资表在您打开之后已被别处改动，为避免覆盖，本次没有保存。\n"
-               "请记下您的修改，关闭窗口后重新加载。";
+        return Conflict{.reason = month.period_in_words() +
+                                  "的工资表在您打开之后已被别处改动，为避免覆盖，本次没有保存。\n"
+                                  "请记下您的修改，然后按“加载”重新加载。",
+                        .changed_elsewhere = true};
     const Names staff = select_names("SELECT empname FROM employee");
     const Names already_paid = paid_in_other_category(month);
     for (int row = 1; row <= table.row_count(); ++row) {
         const std::string name = *table.get_item_string(row, "empname");
         if (already_paid.contains(name))
-            return "职工“" + name +
-                   "”本月的工资已保存在另一个工资类别中，本次没有保存。\n"
-                   "请记下您的修改，关闭窗口后重新加载。";
+            return Conflict{.reason = "职工“" + name +
+                                      "”本月的工资已保存在另一个工资类别中，本次没有保存。\n"
+                                      "请记下您的修改，关闭窗口后重新加载。"};
         // The ledger knows people by name: a posting under a lost name is owed to nobody.
         if (!staff.contains(name))
-            return "职工“" + name +
-                   "”已被改名或删除，本次没有保存。\n请在职工档案中恢复该姓名后再保存。";
+            return Conflict{.reason = "职工“" + name +
+                                      "”已被改名或删除，本次没有保存。\n"
+                                      "请在职工档案中恢复该姓名后再保存。"};
     }
     return std::nullopt;
 }

@@ -32,10 +32,18 @@ Names names_in(const DataStore& table);
 /// Those whose pay for the period is stored under the other category. They have their one posting.
 Names paid_in_other_category(const WageMonth& month);
 
-/// Why storing `table` now would lose somebody's pay, in words for the operator. Ask inside the
-/// transaction of the save, so that the answer stays true.
-std::optional<std::string> find_conflict(const DataStore& table, const WageMonth& month,
-                                         Revision loaded);
+/// Why storing `table` now would lose somebody's pay.
+struct Conflict {
+    /// In words for the operator.
+    std::string reason;
+    /// The month has been saved elsewhere since it was loaded: no later save of these rows can
+    /// succeed, only a reload.
+    bool changed_elsewhere = false;
+};
+
+/// Ask inside the transaction of the save, so that the answer stays true.
+std::optional<Conflict> find_conflict(const DataStore& table, const WageMonth& month,
+                                      Revision loaded);
 
 /// Who posts a month, and when.
 struct Signature {

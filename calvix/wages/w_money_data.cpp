@@ -91,6 +91,7 @@ void w_money_data::switch_month() {
     dw_1.reset();
     dw_3.reset();
     reported_.clear();
+    changed_elsewhere_ = false;
     is_period = em_1.text() + ddlb_1.text();
     dw_1.set_visible(ddlb_4.text() == ordinary_category);
     dw_3.set_visible(!dw_1.visible());
@@ -104,15 +105,23 @@ void w_money_data::switch_month() {
 bool w_money_data::may_switch() {
     const bool has_period = is_year_and_month(em_1.text(), ddlb_1.text());
     const bool accepted = grid().accept_text();
-    if (accepted && has_period && !grid().has_changes())
+    if (accepted && has_period && (!grid().has_changes() || may_drop_refused_edits()))
         return true;
     show_loaded_month();
-    if (accepted && grid().has_changes())
+    if (accepted && grid().has_changes() && !changed_elsewhere_)
         message_box("提示",
                     "工资表_" + ddlb_4.text() + "：工资表尚未保存，请保存后再切换工资类别！");
-    else if (accepted)
+    else if (accepted && !has_period)
         message_box("提示", "请选择年月!", Icon::StopSign);
     return false;
+}
+
+/// Edits that no save can store any more are not held hostage to one: the operator may let them go.
+bool w_money_data::may_drop_refused_edits() {
+    return changed_elsewhere_ &&
+           confirmed("", loaded_month().period_in_words() +
+                             "的工资表已被别处改动，本窗口的修改无法再保存。\n"
+                             "是否放弃本窗口的修改，加载已保存的工资表?");
 }
 
 void w_money_data::show_loaded_month() {
@@ -136,10 +145,14 @@ void w_money_data::ue_loadgz() {
 
 void w_money_data::ue_loadhis() {
     const FormulaFailures failures = start_month(grid(), loaded_month());
-    const int staff = grid().row_count();
-    grid().scroll_to_row(staff);
-    st_1.set_text("提示：请填写工资项目，当前职工人数 " + std::to_string(staff) + " 人");
+    grid().scroll_to_row(grid().row_count());
+    show_staff_count();
     report(failures);
+}
+
+void w_money_data::show_staff_count() {
+    st_1.set_text("提示：请填写工资项目，当前职工人数 " + std::to_string(grid().row_count()) +
+                  " 人");
 }
 
 void w_money_data::ue_calcrow() {
@@ -205,6 +218,7 @@ void w_money_data::check_staff() {
 void w_money_data::append_staff(const std::string& period, const std::vector<StaffMember>& staff) {
     for (const StaffMember& employee : staff)
         grid().scroll_to_row(append_wage_row(grid(), {period, loaded_month().category}, employee));
+    show_staff_count();
 }
 
 void w_money_data::export_table() {
@@ -223,7 +237,8 @@ Definition w_money_data::export_definition() const {
 }
 
 bool w_money_data::save() {
-    if (!take_all_rows() || f_save_text(*this, grid()) != "yes" || !store())
+    if (!take_all_rows() || !offer_current_formulas() || f_save_text(*this, grid()) != "yes" ||
+        !store())
         return false;
     if (confirmed("", "是否打印工资表?"))
         open_window_with_parameter(windows::w_printchoose, class_name());
@@ -233,7 +248,7 @@ bool w_money_data::save() {
 
 bool w_money_data::store() {
     const WageMonth month = loaded_month();
-    std::optional<std::string> conflict;
+    std::optional<Conflict> conflict;
     Revision stored = never_stored;
     const bool committed = try_save([&] {
         conflict = find_conflict(grid(), month, revision_);
@@ -243,20 +258,54 @@ bool w_money_data::store() {
     if (!committed)
         return false;
     if (conflict) {
-        message_box("提示", *conflict, Icon::StopSign);
+        changed_elsewhere_ = conflict->changed_elsewhere;
+        message_box("提示", conflict->reason, Icon::StopSign);
         return false;
     }
     revision_ = stored;
     return true;
 }
 
+/// A formula changed since some rows were computed would otherwise store them beside rows of the
+/// new one. Asks once, writing the current formulas' amounts on Yes. False if the formulas cannot
+/// be read.
+bool w_money_data::offer_current_formulas() {
+    try {
+        items_ = read_wage_items(loaded_month().category);
+    } catch (const SqlError& error) {
+        message_box({.title = "错误信息",
+                     .text = "保存失败!",
+                     .icon = Icon::Exclamation,
+                     .detail = error.what()});
+        return false;
+    }
+    const Recalculation recalculation = recalculate_copy(grid(), items_);
+    if (recalculation.amounts.empty())
+        return true;
+    std::string question = describe_differences(recalculation);
+    if (!recalculation.failures.empty())
+        question += "\n\n" + describe_failures(recalculation.failures);
+    question += "\n\n是否先按当前公式重新计算这些行，再保存?\n选“否”则按表中现有的金额保存。";
+    constexpr int yes = 1;
+    if (message_box("", question, Icon::Question, Buttons::YesNo, yes) == yes)
+        write_amounts(grid(), recalculation);
+    return true;
+}
+
 void w_money_data::printtitle() {
     const WageMonth month = loaded_month();
     const std::string title = month.period_in_words() + "工资条";
-    dw_2.set_definition(dw_money_data_printtitle());
-    ue_loadgzprint();
-    dw_2.set_text("t_1", title);
-    dw_2.retrieve(month.period, month.category);
+    try {
+        dw_2.set_definition(dw_money_data_printtitle());
+        ue_loadgzprint();
+        dw_2.set_text("t_1", title);
+        dw_2.retrieve(month.period, month.category);
+    } catch (const SqlError& error) {
+        // The slips are offered once the save has committed: a failure alone would read as if the
+        // table had been lost.
+        throw RuntimeError("工资表已保存，但工资条未能读出，没有打印。\n" +
+                           std::string(error.what()));
+    }
     print_setup();
     print(dw_2, title + "-" + month.category);
 }

@@ -32,9 +32,11 @@ private:
 
     void switch_month();
     bool may_switch();
+    bool may_drop_refused_edits();
     void show_loaded_month();
     void ue_loadgz();
     void ue_loadhis();
+    void show_staff_count();
 
     void ue_calcrow();
     void report(const FormulaFailures& failures);
@@ -45,6 +47,7 @@ private:
     void export_table();
 
     bool save();
+    bool offer_current_formulas();
     bool store();
     void ue_loadgzprint();
 
@@ -77,6 +80,8 @@ private:
     /// Empty until the first switch.
     std::string is_period;
     Revision revision_ = never_stored;
+    /// A save of the rows on show has been refused because the month was saved elsewhere since.
+    bool changed_elsewhere_ = false;
     /// As last read.
     WageItems items_;
     /// So that a faulty formula does not interrupt every keystroke.

@@ -39,10 +39,23 @@ void w_money_itemexp::switch_category() {
     ddlb_2.set_text(category_);
     if (!dw_1.accept_text())
         return;
+    bool stored = false;
     if (dw_1.has_changes() &&
-        !offer_to_save("", "是否保存修改过的工资表计算公式?", [this] { return store(); }))
+        !offer_to_save("", "是否保存修改过的工资表计算公式?", [&] { return stored = store(); }))
         return;
-    dw_1.retrieve(chosen);
+    try {
+        dw_1.retrieve(chosen);
+    } catch (const RuntimeError& error) {
+        if (!stored)
+            throw;
+        // The rows on show are those just stored, and the list still names their category.
+        message_box({.title = "提示",
+                     .text = "“" + category_ + "”的工资项目及计算公式已保存，但“" + chosen +
+                             "”的工资项目未能读出，请重新选择工资类别。",
+                     .icon = Icon::Exclamation,
+                     .detail = error.what()});
+        return;
+    }
     category_ = chosen;
     ddlb_2.set_text(chosen);
 }

@@ -4,6 +4,7 @@
 #include "database/installation.h"
 #include "runtime/platform/files.h"
 #include "runtime/platform/launch.h"
+#include "runtime/ui/dispatch.h"
 #include "runtime/ui/questions.h"
 #include "runtime/ui/resources.h"
 
@@ -40,6 +41,11 @@ fs::path unpacked(const fs::path& resource) {
     return file;
 }
 
+void tell_guide_not_shown(const fs::path& guide) {
+    message_box("提示", "不能打开操作指南，请用浏览器打开文件：\n" + guide.string(),
+                Icon::Exclamation);
+}
+
 } // namespace
 
 void offer_backup() {
@@ -55,7 +61,12 @@ void show_help() {
 }
 
 void show_guide() {
-    open_document(unpacked("finance/help/help.html"));
+    const fs::path guide = unpacked("finance/help/help.html");
+    const Launched viewer = open_document(guide);
+    if (!viewer)
+        tell_guide_not_shown(guide);
+    // The program that shows it may fail long after it has started, so that the news is posted.
+    viewer.on_failure([guide] { post_event([guide] { tell_guide_not_shown(guide); }); });
 }
 
 void show_web_page() {

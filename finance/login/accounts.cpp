@@ -1,8 +1,10 @@
 #include "finance/login/accounts.h"
 
+#include "contracts/functions.h"
 #include "contracts/session.h"
 #include "finance/login/passwords.h"
 #include "runtime/sql/connection.h"
+#include "runtime/sql/transaction.h"
 
 namespace velquist::finance {
 namespace {
@@ -42,9 +44,21 @@ str_user rights_of(const std::string& name) {
 
 } // namespace
 
-bool admits(const std::string& name, const std::string& password) {
+Admission admission_of(const std::string& name, const std::string& password) {
     const Nullable<std::string> stored = stored_password(name);
-    return stored.has_value() && password_matches(password, *stored);
+    if (!stored.has_value() || !password_matches(password, *stored))
+        return Admission::Refused;
+    return is_older_form(*stored) ? Admission::AdmittedByOlderForm : Admission::Admitted;
+}
+
+void replace_older_form(const std::string& name, const std::string& password) {
+    const StoredPassword hash = stored_form_of(password);
+    Transaction transaction;
+    // The older form is a function of the password, so it names the value that was read.
+    sqlca.execute_statement(
+        "UPDATE operator_account SET emppass = ? WHERE empname = ? AND emppass = ?",
+        {hash.text(), name, create_nvo_encrypt()->of_base64_encode(password)});
+    transaction.commit();
 }
 
 void start_session(const std::string& name) {
@@ -57,9 +71,9 @@ bool is_current_password(const std::string& name, const std::string& password) {
     return password_matches(password, stored_password(name).value_or(""));
 }
 
-void store_password(const std::string& name, const std::string& password) {
+void store_password(const std::string& name, const StoredPassword& password) {
     if (sqlca.execute_statement("UPDATE operator_account SET emppass = ? WHERE empname = ?",
-                                {stored_form_of(password), name}) == 0)
+                                {password.text(), name}) == 0)
         throw RuntimeError(operator_gone);
 }
 

@@ -24,22 +24,26 @@ void start_sodium() {
 bool password_matches(const std::string& typed, const std::string& stored) {
     if (typed.empty() || stored.empty())
         return typed == stored;
-    if (!is_hash(stored))
+    if (is_older_form(stored))
         return create_nvo_encrypt()->of_base64_encode(typed) == stored;
     start_sodium();
     return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;
 }
 
-std::string stored_form_of(const std::string& password) {
+bool is_older_form(const std::string& stored) {
+    return !stored.empty() && !is_hash(stored);
+}
+
+StoredPassword stored_form_of(const std::string& password) {
     if (password.empty())
-        return "";
+        return StoredPassword("");
     start_sodium();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str(hash.data(), password.data(), password.size(),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw RuntimeError("内存不足，不能加密口令");
-    return hash.data();
+    return StoredPassword(hash.data());
 }
 
 } // namespace velquist::finance

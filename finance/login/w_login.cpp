@@ -4,6 +4,7 @@
 #include "contracts/lists.h"
 #include "contracts/windows.h"
 #include "finance/login/accounts.h"
+#include "runtime/core/error.h"
 #include "runtime/core/message_box.h"
 
 namespace velquist::finance {
@@ -38,15 +39,24 @@ void w_login::log_in() {
     const std::string name = ddlb_2.text();
     if (name.empty())
         return;
-    if (!admits(name, sle_2.text())) {
+    const std::string password = sle_2.text();
+    const Admission admission = admission_of(name, password);
+    if (admission == Admission::Refused) {
         sle_2.set_text("");
         message_box("提示", "输入口令有误,不能进入系统!", Icon::Exclamation);
         sle_2.set_focus();
         return;
     }
-    if (sle_2.text().empty())
+    if (password.empty())
         message_box("提示", "您尚未设置用户登录口令，请尽快设置！");
     start_session(name);
+    if (admission == Admission::AdmittedByOlderForm) {
+        try {
+            replace_older_form(name, password);
+        } catch (const RuntimeError&) {
+            // The operator has proved who he is; the next login tries again.
+        }
+    }
     open_window(windows::w_main);
     close_window();
 }

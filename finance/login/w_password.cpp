@@ -41,7 +41,8 @@ void w_password::change_password() {
     } else if (sle_2.text() != sle_3.text()) {
         refuse("新密码检验不匹配!");
         sle_1.set_text("");
-    } else if (try_save([&] { store_password(name, sle_2.text()); })) {
+    } else if (const StoredPassword password = stored_form_of(sle_2.text());
+               try_save([&] { store_password(name, password); })) {
         message_box("提示", "密码修改成功!");
         close_window();
     }

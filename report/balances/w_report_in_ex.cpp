@@ -4,6 +4,7 @@
 #include "contracts/modules.h"
 #include "contracts/windows.h"
 #include "report/date_range.h"
+#include "report/deleted_document.h"
 #include "runtime/core/clock.h"
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/notice.h"
@@ -58,7 +59,9 @@ void w_report_in_ex::delete_document() {
         !confirmed("提示", "您确定要删除单据 " + *number + " ？", Icon::Exclamation))
         return;
     if (try_save([&] { delete_collection(*number); }, {.text = "删除失败!"}))
-        dw_1.retrieve(days.start, days.end);
+        show_deletion(
+            dw_1, *number, [&] { dw_1.retrieve(days.start, days.end); },
+            "单据已删除，但单据列表未能刷新，请稍后重新统计。");
 }
 
 void w_report_in_ex::open_ledger() {

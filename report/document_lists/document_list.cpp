@@ -4,6 +4,7 @@
 #include "contracts/lists.h"
 #include "contracts/modules.h"
 #include "report/date_range.h"
+#include "report/deleted_document.h"
 #include "runtime/data/table.h"
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/controls.h"
@@ -123,7 +124,9 @@ private:
             !confirmed("", "是否删除单据 " + *number + " ?", Icon::Exclamation))
             return;
         if (try_save([&] { delete_stored_document(kind_, *number); }, {.text = "删除失败!"}))
-            query();
+            show_deletion(
+                dw_1, *number, [this] { query(); },
+                "单据已删除，但单据列表未能刷新，请稍后重新查询。");
     }
 
     ListKind kind_;

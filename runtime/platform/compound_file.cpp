@@ -53,8 +53,7 @@ void Stream::close_stream() {
 }
 
 Storage::Storage(const std::filesystem::path& path) : path_(path) {
-    if (!can_replace_file(path))
-        throw FileError(path, EACCES);
+    check_replaceable(path);
     memory_ = std::make_unique<CompoundOutput>(gsf_output_memory_new(), path);
     root_ =
         std::make_unique<CompoundOutput>(GSF_OUTPUT(gsf_outfile_msole_new(memory_->get())), path);

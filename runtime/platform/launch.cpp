@@ -5,7 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <mutex>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 namespace velquist {
 namespace {
@@ -29,10 +33,9 @@ std::vector<std::string> environment_for_others() {
     return variables;
 }
 
-bool spawn(const std::vector<std::string>& command) {
-    static std::vector<pid_t> children;
-    std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
-
+/// Each child is waited for by a thread of its own, so that it is reaped and its end is known
+/// without a poll on the thread of events.
+Launched spawn(const std::vector<std::string>& command) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
@@ -44,9 +47,17 @@ bool spawn(const std::vector<std::string>& command) {
     const int failure = posix_spawnp(&child, command.at(0).c_str(), &actions, nullptr,
                                      pointers_to(command).data(), pointers_to(environment).data());
     posix_spawn_file_actions_destroy(&actions);
-    if (failure == 0)
-        children.push_back(child);
-    return failure == 0;
+    if (failure != 0)
+        return false;
+    const Launched launched(true);
+    std::thread([child, launched] {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            launched.report_failure();
+    }).detach();
+    return launched;
 }
 
 /// An absolute path cannot be mistaken for an option.
@@ -56,19 +67,53 @@ std::string as_argument(const std::filesystem::path& file) {
 
 } // namespace
 
-Seam<bool(const std::vector<std::string>&)> launch_seam(spawn);
+struct Launched::Watch {
+    std::mutex mutex;
+    bool failed = false;
+    std::function<void()> on_failure;
+};
+
+Launched::Launched(bool started) : watch_(started ? std::make_shared<Watch>() : nullptr) {}
+
+void Launched::on_failure(std::function<void()> failed) const {
+    if (!watch_)
+        return;
+    {
+        const std::scoped_lock lock(watch_->mutex);
+        if (!watch_->failed) {
+            watch_->on_failure = std::move(failed);
+            return;
+        }
+    }
+    failed();
+}
+
+void Launched::report_failure() const {
+    if (!watch_)
+        return;
+    std::function<void()> failed;
+    {
+        const std::scoped_lock lock(watch_->mutex);
+        watch_->failed = true;
+        failed = std::exchange(watch_->on_failure, {});
+    }
+    if (failed)
+        failed();
+}
+
+Seam<Launched(const std::vector<std::string>&)> launch_seam(spawn);
 
 Seam<void(const std::filesystem::path&)> play_sound([](const std::filesystem::path& wave_file) {
     launch_seam(std::vector<std::string>{"aplay", "-q", as_argument(wave_file)});
 });
 
-bool open_document(const std::filesystem::path& file) {
+Launched open_document(const std::filesystem::path& file) {
     return launch_seam(std::vector<std::string>{"xdg-open", as_argument(file)});
 }
 
 bool open_url(const std::string& address) {
     return (address.starts_with("http://") || address.starts_with("https://")) &&
-           launch_seam(std::vector<std::string>{"xdg-open", address});
+           static_cast<bool>(launch_seam(std::vector<std::string>{"xdg-open", address}));
 }
 
 } // namespace velquist

@@ -16,7 +16,8 @@ int running_handlers = 0;
 std::vector<Handler> idle_work;
 
 void queue(Handler call) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, std::move(call), Qt::QueuedConnection);
 }
 
 void queue_idle_work() {

@@ -11,7 +11,8 @@ using Handler = std::function<void()>;
 /// An empty handler does nothing.
 bool dispatch(const Handler& handler);
 
-/// Dispatches `handler` once the events in hand are over, unless the program ends first.
+/// Dispatches `handler` once the events in hand are over, unless the program ends first. It may be
+/// called from any thread.
 void post_event(Handler handler);
 
 /// Waits for events and dispatches them for as long as `condition` holds.

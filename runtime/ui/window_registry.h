@@ -18,9 +18,10 @@ struct Message {
 };
 extern Message message;
 
-/// Creates the window, runs its open event and shows it; for a modal one, waits until it closes.
-/// A window that is already open with the same parameter is raised instead. One that is open with
-/// another is closed first, with its usual question, and raised if it then stays.
+/// Creates the window, runs its open event and shows it in front of the others, with the keyboard
+/// (a notice leaves the keyboard where it was); for a modal one, waits until it closes. A window
+/// that is already open with the same parameter is raised so instead, keeping its own focus. One
+/// that is open with another is closed first, with its usual question, and raised if it then stays.
 /// Throws `RuntimeError` if no library has registered the class.
 void open_window_with_parameter(const WindowName& name, std::string parameter);
 /// The same with an empty parameter.

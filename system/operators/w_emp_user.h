@@ -23,6 +23,7 @@ private:
     void add_operator();
     void delete_operator();
     void save_operators();
+    bool refresh_operator_names();
 
     Layout rights_page();
     Layout right_boxes(int first, int count);

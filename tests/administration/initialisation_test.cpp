@@ -53,15 +53,34 @@ TEST_F(Initialisation, LeavesAFreshInstallationOrChangesNothing) {
     EXPECT_EQ(take_messages(), Texts{question});
     EXPECT_EQ(stored_state(), used);
 
-    const int faults =
-        sweep_faults([&] { initialise(Answer::Yes); },
-                     [&] {
-                         EXPECT_EQ(take_messages(), (Texts{question, "初始化失败!"}));
-                         EXPECT_TRUE(window.is_open());
-                     });
+    std::vector<Texts> told;
+    const int steps = sweep_every_fault({
+        .arrange =
+            [&] {
+                if (!window.is_open())
+                    open(windows::w_system);
+            },
+        .act =
+            [&] {
+                initialise(Answer::Yes);
+                told.push_back(take_messages());
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                EXPECT_FALSE(fault.after_a_commit()) << "nothing follows the commit";
+                EXPECT_EQ(told.back(), (Texts{question, "初始化失败!"}));
+                EXPECT_TRUE(window.is_open());
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(told.back(), (Texts{question, "请关闭软件重新登录！"}));
+                EXPECT_FALSE(window.is_open());
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
 
-    EXPECT_GT(faults, std::ssize(stored_tables()));
-    EXPECT_EQ(take_messages(), (Texts{question, "请关闭软件重新登录！"}));
+    EXPECT_GT(steps, std::ssize(stored_tables()));
+    EXPECT_EQ(told.front(), (Texts{question, "请关闭软件重新登录！"}));
     EXPECT_FALSE(window.is_open());
     EXPECT_EQ(stored_state(), fresh);
 }

@@ -1,3 +1,4 @@
+#include "runtime/core/text.h"
 #include "runtime/ui/controls.h"
 #include "tests/support/database/faults.h"
 #include "tests/support/gui/app_test.h"
@@ -12,6 +13,8 @@ const Texts box_names = {"cbx_9", "cbx_10", "cbx_11", "cbx_12", "cbx_13", "cbx_1
 
 const std::string list_saved = "接下来请设置操作员权限。";
 const std::string rights_saved = "操作员权限修改成功！再次登录软件时生效!";
+const std::string names_unread = "操作员已保存，但操作权限页的操作员名单未能刷新，"
+                                 "请关闭本窗口后重新打开，再设置权限。";
 
 class Operators : public AppTest {
 protected:
@@ -168,34 +171,108 @@ TEST_F(Operators, RightsAreNotStoredForAnOperatorWhoHasGoneMeanwhile) {
     EXPECT_EQ(take_messages(), Texts{"保存失败!"});
 }
 
-TEST_F(Operators, EveryFaultInASaveIsReportedAndLeavesTheWorkOnScreen) {
-    const auto expect_report = [&](const auto& work, const Texts& typed) {
-        EXPECT_EQ(take_messages(), Texts{"保存失败!"});
-        ASSERT_TRUE(window.is_open());
-        EXPECT_EQ(work(), typed);
+TEST_F(Operators, EveryFaultInSavingTheListIsToldForWhatItIs) {
+    const auto edit = [&] {
+        if (window.is_open())
+            window.close();
+        open(windows::w_emp_user);
+        grid.fill(2, "empname", "王主管\n");
+        window.click("cb_8");
+        window.click("cb_7");
+        window.type("0003\n赵文员\n");
     };
-    const auto rows = [&] { return grid.rows(); };
-    grid.fill(2, "empname", "王主管\n");
-    window.click("cb_8");
-    window.click("cb_7");
-    window.type("0003\n赵文员\n");
-    const Texts typed = rows();
-    Rows before = stored_state();
-    EXPECT_GT(sweep_faults([&] { window.click("cb_4"); }, [&] { expect_report(rows, typed); }), 0);
-    EXPECT_EQ(accounts(), (Rows{"0000|系统管理员|", "0001|王主管|YWJj", "0003|赵文员|"}));
-    EXPECT_EQ(take_messages(), Texts{list_saved});
-    EXPECT_EQ(tables_changed_since(before), (Texts{"operator_account", "operator_right"}));
+    edit();
+    const Texts typed = grid.rows();
+    const Rows before = stored_state();
+    // What each run showed, the undisturbed one first; and the window opened afresh after a
+    // fault that came once the list was stored.
+    std::vector<Texts> told;
+    std::vector<Texts> reopened;
+    const auto reopen = [&] {
+        window.close();
+        open(windows::w_emp_user);
+        return Texts{join(grid.rows(), "/"),
+                     join(window.control<DropDownList>("ddlb_1").items(), "/")};
+    };
 
-    choose_operator("赵文员");
-    window.click("cbx_4");
+    const int steps = sweep_every_fault({
+        .arrange = edit,
+        .act =
+            [&] {
+                window.click("cb_4");
+                told.push_back(take_messages());
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                ASSERT_TRUE(window.is_open());
+                if (!fault.after_a_commit()) {
+                    EXPECT_EQ(told.back(), Texts{"保存失败!"});
+                    EXPECT_EQ(grid.rows(), typed);
+                    EXPECT_TRUE(grid->has_changes());
+                    return;
+                }
+                EXPECT_EQ(told.back(), Texts{names_unread});
+                EXPECT_FALSE(grid->has_changes());
+                EXPECT_EQ(window.control<DropDownList>("ddlb_1").items(), Texts{});
+                reopened.push_back(reopen());
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(told.back(), Texts{list_saved});
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+
+    EXPECT_GT(steps, 3);
+    EXPECT_EQ(told.front(), Texts{list_saved});
+    EXPECT_FALSE(reopened.empty()) << "no fault came after the commit";
+    EXPECT_EQ(accounts(), (Rows{"0000|系统管理员|", "0001|王主管|YWJj", "0003|赵文员|"}));
+    EXPECT_EQ(tables_changed_since(before), (Texts{"operator_account", "operator_right"}));
+    const Texts clean = reopen();
+    for (const Texts& shown : reopened)
+        EXPECT_EQ(shown, clean);
+}
+
+TEST_F(Operators, EveryFaultInSavingRightsIsReportedAndLeavesThemOnScreen) {
+    const auto tick = [&] {
+        if (window.is_open())
+            window.close();
+        open(windows::w_emp_user);
+        choose_operator("李出纳");
+        window.click("cbx_4");
+    };
     const auto choice = [&] { return Texts{window.text("ddlb_1"), ticks()}; };
+    tick();
     const Texts ticked = choice();
-    before = stored_state();
-    EXPECT_GT(sweep_faults([&] { window.click("cb_2"); }, [&] { expect_report(choice, ticked); }),
-              0);
-    EXPECT_EQ(stored_rights("赵文员"), Rows{"0003|NNNNNNNNNNNNNY"});
-    EXPECT_EQ(stored_rights("王主管"), Rows{"0001|NNYNNNNNNNYNNN"});
-    EXPECT_EQ(take_messages(), Texts{rights_saved});
+    const Rows before = stored_state();
+    std::vector<Texts> told;
+
+    const int steps = sweep_every_fault({
+        .arrange = tick,
+        .act =
+            [&] {
+                window.click("cb_2");
+                told.push_back(take_messages());
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                EXPECT_FALSE(fault.after_a_commit()) << "nothing follows the commit";
+                EXPECT_EQ(told.back(), Texts{"保存失败!"});
+                ASSERT_TRUE(window.is_open());
+                EXPECT_EQ(choice(), ticked);
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(told.back(), Texts{rights_saved});
+                EXPECT_FALSE(window.is_open());
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+
+    EXPECT_GT(steps, 2);
+    EXPECT_EQ(told.front(), Texts{rights_saved});
+    EXPECT_EQ(stored_rights("李出纳"), Rows{"0002|NNNNNNNNNNNNNY"});
+    EXPECT_EQ(stored_rights("王会计"), Rows{"0001|NNYNNNNNNNYNNN"});
     EXPECT_EQ(tables_changed_since(before), Texts{"operator_right"});
 }
 

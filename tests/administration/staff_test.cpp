@@ -1,4 +1,5 @@
 #include "contracts/lists.h"
+#include "runtime/core/text.h"
 #include "tests/support/database/faults.h"
 #include "tests/support/gui/app_test.h"
 #include "tests/support/gui/grid_driver.h"
@@ -12,6 +13,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 const std::string unsaved = "您所修改的信息尚未保存数据，是否保存?";
+const std::string departments_unread =
+    "职工档案已保存，但部门列表未能刷新，重新打开本窗口后即显示新的部门列表。";
 
 class Staff : public AppTest {
 protected:
@@ -29,45 +32,141 @@ protected:
         return rows_of("SELECT empbh, empname, bmmc, gzbh, empflag FROM employee ORDER BY empbh");
     }
 
+    /// Opens the window afresh, dropping what it shows.
+    void reopen() {
+        if (window.is_open()) {
+            const bool asks = grid->has_changes();
+            if (asks)
+                answer(Answer::No);
+            window.close();
+            EXPECT_EQ(take_messages(), asks ? Texts{unsaved} : Texts{});
+        }
+        open(windows::w_personnel_records);
+    }
+
+    /// The rows and the departments offered, in a window opened afresh.
+    Texts reopened_list() {
+        reopen();
+        Texts shown = grid.rows();
+        shown.push_back(join(grid.choices(1, "bmmc"), "/"));
+        return shown;
+    }
+
     const WindowDriver window = drive(windows::w_personnel_records);
     const GridDriver grid{window};
 };
 
 TEST_F(Staff, AnEditedListIsStoredWhollyOrNotAtAllAndTheDepartmentsFollow) {
     window.screenshot();
-    grid.fill(1, "empbh", "1002");
-    grid.fill(2, "empbh", "1001");
-    grid.click(2, "empflag");
-    grid.choose(3, "gzbh", "普通工资");
-    grid.choose(3, "bmmc", "一车间");
-    grid.click(4);
-    window.click("cb_2");
-    window.click("cb_1");
-    window.type("4001\n 𠮷田'~ \n包装车间\n");
+    const auto edit = [&] {
+        reopen();
+        grid.fill(1, "empbh", "1002");
+        grid.fill(2, "empbh", "1001");
+        grid.click(2, "empflag");
+        grid.choose(3, "gzbh", "普通工资");
+        grid.choose(3, "bmmc", "一车间");
+        grid.click(4);
+        window.click("cb_2");
+        window.click("cb_1");
+        window.type("4001\n 𠮷田'~ \n包装车间\n");
+    };
+    edit();
     const Texts typed = grid.rows();
     const Rows before = stored_state();
+    std::vector<Texts> told;
+    std::vector<Texts> reopened;
 
-    const int faults = sweep_faults([&] { window.click("cb_3"); },
-                                    [&] {
-                                        EXPECT_EQ(take_messages(), Texts{"保存失败!"});
-                                        ASSERT_TRUE(window.is_open());
-                                        EXPECT_EQ(grid.rows(), typed);
-                                        EXPECT_TRUE(grid->has_changes());
-                                    });
+    const int steps = sweep_every_fault({
+        .arrange = edit,
+        .act =
+            [&] {
+                window.click("cb_3");
+                told.push_back(take_messages());
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                ASSERT_TRUE(window.is_open());
+                if (!fault.after_a_commit()) {
+                    EXPECT_EQ(told.back(), Texts{"保存失败!"});
+                    EXPECT_EQ(grid.rows(), typed);
+                    EXPECT_TRUE(grid->has_changes());
+                    return;
+                }
+                EXPECT_EQ(told.back(), Texts{departments_unread});
+                EXPECT_FALSE(grid->has_changes());
+                reopened.push_back(reopened_list());
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(told.back(), Texts{"保存成功!"});
+                EXPECT_EQ(grid.choices(1, "bmmc"), department_names());
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
 
-    EXPECT_GT(faults, 0);
-    EXPECT_EQ(take_messages(), Texts{"保存成功!"});
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(told.front(), Texts{"保存成功!"});
+    EXPECT_FALSE(reopened.empty()) << "no fault came after the commit";
     EXPECT_EQ(tables_changed_since(before), (Texts{"department", "employee"}));
     EXPECT_EQ(stored_staff(),
               (Rows{"1001|李秀英|一车间|普通工资|200", "1002|张建国|一车间|普通工资|100",
                     "2001|欧阳志强|一车间|普通工资|100", "4001|𠮷田'~|包装车间|普通工资|100"}));
     EXPECT_EQ(department_names(), (Texts{"包装车间", "一车间"}));
-    EXPECT_EQ(grid.choices(1, "bmmc"), department_names());
     EXPECT_EQ(active_staff_names(), (Texts{"欧阳志强", "张建国", "𠮷田'~"}));
     EXPECT_EQ(names_from(definitions::dw_crm_empquery_bmmc, {"一车间", flag_yes}),
               (Texts{"欧阳志强", "张建国"}));
+    const Texts clean = reopened_list();
+    for (const Texts& shown : reopened)
+        EXPECT_EQ(shown, clean);
     window.click("cb_4");
     EXPECT_FALSE(window.is_open());
+}
+
+TEST_F(Staff, ARenameSavedOnClosingIsToldForWhatItIs) {
+    const auto rename = [&] {
+        reopen();
+        grid.fill(2, "empname", "李秀兰\n");
+    };
+    rename();
+    const Texts typed = grid.rows();
+    std::vector<Texts> told;
+    std::vector<Texts> reopened;
+
+    const int steps = sweep_every_fault({
+        .arrange = rename,
+        .act =
+            [&] {
+                answer(Answer::Yes);
+                window.close();
+                told.push_back(take_messages());
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                if (!fault.after_a_commit()) {
+                    EXPECT_EQ(told.back(), (Texts{unsaved, "保存失败!"}));
+                    ASSERT_TRUE(window.is_open());
+                    EXPECT_EQ(grid.rows(), typed);
+                    return;
+                }
+                EXPECT_EQ(told.back(), (Texts{unsaved, departments_unread}));
+                EXPECT_FALSE(window.is_open());
+                reopened.push_back(reopened_list());
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(told.back(), (Texts{unsaved, "保存成功!"}));
+                EXPECT_FALSE(window.is_open());
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(told.front(), (Texts{unsaved, "保存成功!"}));
+    EXPECT_FALSE(reopened.empty()) << "no fault came after the commit";
+    EXPECT_EQ(stored_staff().at(1), "1002|李秀兰|一车间|普通工资|100");
+    const Texts clean = reopened_list();
+    for (const Texts& shown : reopened)
+        EXPECT_EQ(shown, clean);
 }
 
 TEST_F(Staff, AGapOrADuplicateIsRefusedWithTheCursorOnIt) {

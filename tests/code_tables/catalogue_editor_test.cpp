@@ -3,6 +3,7 @@
 #include "tests/code_tables/code_table_test.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace velquist::test {
 namespace {
@@ -18,6 +19,8 @@ struct Editor {
 void PrintTo(const Editor& editor, std::ostream* out) {
     *out << editor.name;
 }
+
+const std::string close_question = "提示|正在编辑的单据尚未保存，是否保存?";
 
 const std::vector<Editor> editors{
     {"ProductClasses",
@@ -40,30 +43,66 @@ protected:
 
     std::string worded(std::string_view text) const { return replace_all(text, "{}", editor.noun); }
 
+    std::string rename_question() const {
+        return worded(
+            "提示|{}名称被修改，是否更新全部单据中的{}名称?\r选‘是’更新全部单据；选‘否’仅更新{}目录。");
+    }
+
     void expect_mode(const std::string& field, bool renaming, std::string_view hint) const {
         EXPECT_EQ(window.text("sle_1"), field);
         EXPECT_EQ(window.control("sle_1").enabled(), renaming);
         EXPECT_EQ(window.text("st_1"), worded(hint));
     }
 
-    /// Until the last attempt, a statement fails and the window must stay as it is.
-    void rename_against_faults(Answer in_documents_too) {
-        const std::string question = worded(
-            "提示|{}名称被修改，是否更新全部单据中的{}名称?\r选‘是’更新全部单据；选‘否’仅更新{}目录。");
+    /// Opens the window afresh, dropping what it shows.
+    void reopen() {
+        if (window.is_open()) {
+            const bool asks = grid->accept_text() && grid->has_changes();
+            if (asks)
+                answer(Answer::No);
+            window.close();
+            EXPECT_EQ(take_titled_messages(), asks ? Texts{close_question} : Texts{});
+        }
+        open(editor.window);
+    }
+
+    /// After `type_new_name` has filled the field, every step of the rename fails in turn, and the
+    /// window must stay as it is.
+    void rename_against_faults(const std::function<void()>& type_new_name,
+                               Answer in_documents_too) {
+        const auto arrange = [&] {
+            reopen();
+            type_new_name();
+        };
+        arrange();
         const std::string typed = window.text("sle_1");
         const Rows before = stored_state();
-        sweep_faults(
-            [&] {
-                answer(in_documents_too);
-                window.click("cb_4");
-            },
-            [&] {
-                EXPECT_EQ(take_titled_messages(), (Texts{question, "错误|保存失败!"}));
-                ASSERT_TRUE(window.is_open());
-                EXPECT_EQ(window.text("sle_1"), typed);
-                EXPECT_TRUE(window.control("sle_1").enabled());
-            });
-        EXPECT_EQ(take_titled_messages(), Texts{question});
+        std::vector<Texts> told;
+        const int steps = sweep_every_fault({
+            .arrange = arrange,
+            .act =
+                [&] {
+                    answer(in_documents_too);
+                    window.click("cb_4");
+                    told.push_back(take_titled_messages());
+                },
+            .after_failure =
+                [&](const Fault& fault) {
+                    EXPECT_FALSE(fault.after_a_commit()) << "nothing follows the commit";
+                    EXPECT_EQ(told.back(), (Texts{rename_question(), "错误|保存失败!"}));
+                    ASSERT_TRUE(window.is_open());
+                    EXPECT_EQ(window.text("sle_1"), typed);
+                    EXPECT_TRUE(window.control("sle_1").enabled());
+                },
+            .after_retry =
+                [&](const Fault&, const Rows& undisturbed) {
+                    EXPECT_EQ(told.back(), Texts{rename_question()});
+                    EXPECT_FALSE(window.is_open());
+                    EXPECT_EQ(stored_state(), undisturbed);
+                },
+        });
+        EXPECT_GT(steps, 2);
+        EXPECT_EQ(told.front(), Texts{rename_question()});
         EXPECT_FALSE(window.is_open());
         Texts changed{std::string(editor.catalogue.table)};
         if (in_documents_too == Answer::Yes)
@@ -116,22 +155,50 @@ TEST_P(CatalogueEditor, SavesAdditionsAndDeletionsButNotWhileRenamingOrIncomplet
     grid.click(3);
     const Texts typed = grid.rows();
     const Rows before = stored_state();
-    sweep_faults([&] { window.click("cb_3"); },
-                 [&] {
-                     EXPECT_EQ(take_titled_messages(), Texts{"错误|保存失败!"});
-                     ASSERT_TRUE(window.is_open());
-                     EXPECT_EQ(grid.rows(), typed);
-                 });
+    std::vector<Texts> told;
+    const int steps = sweep_every_fault({
+        .arrange =
+            [&] {
+                reopen();
+                grid.click(2);
+                window.click("cb_2");
+                window.click("cb_1");
+                grid.fill(3, column, "其他");
+                grid.click(3);
+            },
+        .act =
+            [&] {
+                window.click("cb_3");
+                told.push_back(take_titled_messages());
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                EXPECT_FALSE(fault.after_a_commit()) << "nothing follows the commit";
+                EXPECT_EQ(told.back(), Texts{"错误|保存失败!"});
+                ASSERT_TRUE(window.is_open());
+                EXPECT_EQ(grid.rows(), typed);
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(told.back(), Texts{});
+                EXPECT_FALSE(window.is_open());
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+    EXPECT_GT(steps, 2);
+    EXPECT_EQ(told.front(), Texts{});
     EXPECT_FALSE(window.is_open());
     EXPECT_EQ(names_in(editor.catalogue.table), (Rows{third, first, "其他"}));
     EXPECT_EQ(tables_changed_since(before), Texts{std::string(editor.catalogue.table)});
 }
 
 TEST_P(CatalogueEditor, YesRenamesEverywhereTheRowThatFilledTheFieldWhereverTheCursorWent) {
-    grid.click(1);
-    window.press(Qt::Key_End, Qt::ControlModifier);
-    window.fill("sle_1", "新'名");
-    rename_against_faults(Answer::Yes);
+    const auto type_new_name = [&] {
+        grid.click(1);
+        window.press(Qt::Key_End, Qt::ControlModifier);
+        window.fill("sle_1", "新'名");
+    };
+    rename_against_faults(type_new_name, Answer::Yes);
 
     EXPECT_EQ(names_in(editor.catalogue.table), (Rows{third, "新'名", second}));
     EXPECT_EQ(names_in("piece_doc"), (Rows{third, "新'名"}));
@@ -139,26 +206,83 @@ TEST_P(CatalogueEditor, YesRenamesEverywhereTheRowThatFilledTheFieldWhereverTheC
 }
 
 TEST_P(CatalogueEditor, NoRenamesThatRowInTheCatalogueAlone) {
-    grid.click(1);
-    window.press(Qt::Key_Down);
-    window.fill("sle_1", "新名");
-    rename_against_faults(Answer::No);
+    const auto type_new_name = [&] {
+        grid.click(1);
+        window.press(Qt::Key_Down);
+        window.fill("sle_1", "新名");
+    };
+    rename_against_faults(type_new_name, Answer::No);
 
     EXPECT_EQ(names_in(editor.catalogue.table), (Rows{third, "新名", second}));
     EXPECT_EQ(names_in("piece_doc"), (Rows{third, first}));
     EXPECT_EQ(names_in(editor.catalogue.code_table).front(), first);
 }
 
-TEST_P(CatalogueEditor, ARenameTakesTheStoredNameAndLeavesOtherChangesToBeSaved) {
-    window.click("cb_1");
-    window.type("其他");
-    grid.fill(1, column, third);
-    window.fill("sle_1", "新名");
-    answer(Answer::Yes);
-    answer(Answer::Yes);
-    window.click("cb_4");
+TEST_P(CatalogueEditor, ARenameTakesTheStoredNameAndLeavesOtherChangesToBeSavedOnClosing) {
+    const auto edit = [&] {
+        reopen();
+        window.click("cb_1");
+        window.type("其他");
+        grid.fill(1, column, third);
+        window.fill("sle_1", "新名");
+    };
+    edit();
+    // As a failed rename leaves them, the cell being typed taken in.
+    ASSERT_TRUE(grid->accept_text());
+    const Texts typed = grid.rows();
+    const Rows before = stored_state();
+    std::vector<Texts> told;
+    Fault last;
+    const auto rename = [&] {
+        answer(Answer::Yes);
+        answer(Answer::Yes);
+        window.click("cb_4");
+        told.push_back(take_titled_messages());
+    };
 
-    EXPECT_EQ(take_messages().size(), 2U);
+    const int steps = sweep_every_fault({
+        .arrange = edit,
+        .act = rename,
+        .after_failure =
+            [&](const Fault& fault) {
+                last = fault;
+                ASSERT_TRUE(window.is_open());
+                if (!fault.after_a_commit()) {
+                    EXPECT_EQ(told.back(), (Texts{rename_question(), "错误|保存失败!"}));
+                    EXPECT_EQ(window.text("sle_1"), "新名");
+                    EXPECT_EQ(grid.rows(), typed);
+                    return;
+                }
+                // The rename is stored and shown; what failed is the save of the other changes.
+                EXPECT_EQ(told.back(),
+                          (Texts{rename_question(), close_question, "错误|保存失败!"}));
+                EXPECT_FALSE(window.control("sle_1").enabled());
+                EXPECT_EQ(grid->get_item_string(1, column), "新名");
+                EXPECT_TRUE(grid->has_changes());
+            },
+        .retry =
+            [&] {
+                if (last.after_a_commit()) {
+                    window.click("cb_3");
+                } else {
+                    // The answer for the closing question, never asked, is still in the script.
+                    answer(Answer::Yes);
+                    window.click("cb_4");
+                }
+                told.push_back(take_titled_messages());
+            },
+        .after_retry =
+            [&](const Fault& fault, const Rows& undisturbed) {
+                const Texts questions =
+                    fault.after_a_commit() ? Texts{} : Texts{rename_question(), close_question};
+                EXPECT_EQ(told.back(), questions);
+                EXPECT_FALSE(window.is_open());
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+
+    EXPECT_GT(steps, 4);
+    EXPECT_EQ(told.front(), (Texts{rename_question(), close_question}));
     EXPECT_FALSE(window.is_open());
     EXPECT_EQ(names_in(editor.catalogue.table), (Rows{third, "新名", second, "其他"}));
     EXPECT_EQ(names_in("piece_doc"), (Rows{third, "新名"}));

@@ -90,24 +90,51 @@ protected:
 
 TEST_P(ListEditor, SavesAllOrNothingAndNumbersTheRows) {
     window.screenshot();
-    delete_and_add();
+    const auto edit = [&] {
+        if (window.is_open()) {
+            const bool asks = grid->accept_text() && grid->has_changes();
+            if (asks)
+                answer(Answer::No);
+            window.close();
+            EXPECT_EQ(take_titled_messages(), asks ? Texts{editor.question} : Texts{});
+        }
+        open(editor.window);
+        delete_and_add();
+    };
     const Rows before = stored_state();
     const Rows documents = piece_documents();
-    // The first attempt takes in the pending cell and numbers the rows: each failure after it must
-    // leave them as they are.
+    // A save takes in the pending cell and numbers the rows: each failure must leave them so.
     const auto work = [&] {
         Texts rows = grid.rows();
         rows.push_back(std::to_string(grid->modified_count()) + " changed");
         return rows;
     };
+    std::vector<Texts> told;
     std::optional<Texts> shown;
-    sweep_faults([&] { window.click("cb_3"); },
-                 [&] {
-                     EXPECT_EQ(take_titled_messages(), Texts{editor.failure});
-                     ASSERT_TRUE(window.is_open());
-                     EXPECT_EQ(work(), shown.value_or(work()));
-                     shown = work();
-                 });
+    const int steps = sweep_every_fault({
+        .arrange = edit,
+        .act =
+            [&] {
+                window.click("cb_3");
+                told.push_back(take_titled_messages());
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                EXPECT_FALSE(fault.after_a_commit()) << "nothing follows the commit";
+                EXPECT_EQ(told.back(), Texts{editor.failure});
+                ASSERT_TRUE(window.is_open());
+                EXPECT_EQ(work(), shown.value_or(work()));
+                shown = work();
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(told.back(), Texts{});
+                EXPECT_EQ(window.is_open(), editor.stays_open);
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+    EXPECT_GT(steps, 2);
+    EXPECT_EQ(told.front(), Texts{});
     EXPECT_EQ(rows_of(editor.query), editor.saved);
     EXPECT_EQ(catalogues(), editor.catalogued);
     EXPECT_EQ(piece_documents(), documents);

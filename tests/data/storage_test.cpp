@@ -120,16 +120,22 @@ TEST_F(Storage, ARowThatHasGoneFailsTheWholeUpdate) {
 }
 
 TEST_F(Storage, AFaultAtAnyStepLeavesTableAndFlagsAsTheyWere) {
-    delete_change_and_add();
-    const int faults = sweep_faults(
-        [this] {
-            try {
-                store.update();
-            } catch (const SqlError&) {
-                // The sweep looks at what is left.
-            }
-        },
-        [this] { expect_still_unsaved(); });
+    const int faults = sweep_every_fault({
+        .arrange =
+            [this] {
+                store.retrieve();
+                delete_change_and_add();
+            },
+        .act =
+            [this] {
+                try {
+                    store.update();
+                } catch (const SqlError&) {
+                    // The sweep looks at what is left.
+                }
+            },
+        .after_failure = [this](const Fault&) { expect_still_unsaved(); },
+    });
     EXPECT_GE(faults, 5);
     EXPECT_EQ(stored_job_types(), all_saved);
 }

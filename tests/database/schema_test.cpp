@@ -44,6 +44,23 @@ TEST_F(Schema, EachCopyHasItsOwnScratchTables) {
     }
 }
 
+/// "name|type|not null" for each column of the table, in order, as the database describes it.
+Rows columns_of(const std::string& table) {
+    if (on_postgresql())
+        return rows_of("SELECT attname, format_type(atttypid, atttypmod), attnotnull"
+                       " FROM pg_attribute WHERE attrelid = CAST(CAST(? AS TEXT) AS regclass)"
+                       " AND attnum > 0 AND NOT attisdropped ORDER BY attnum",
+                       {table});
+    return rows_of("SELECT name, type, \"notnull\" FROM pragma_table_info(?) ORDER BY cid",
+                   {table});
+}
+
+TEST_F(Schema, AMonthIsWorkedOnInTheColumnsInWhichItIsStored) {
+    const Rows stored = columns_of("wage_sheet");
+    EXPECT_EQ(stored.size(), 26U);
+    EXPECT_EQ(columns_of("wage_sheet_work"), stored);
+}
+
 TEST_F(Schema, EachCategoryHasTwentyItemsThatEndInThePostedNetPay) {
     Rows codes;
     for (int item = 1; item <= 20; ++item)

@@ -163,29 +163,72 @@ TEST_F(Collection, NeverShowsOrOverwritesPostingsAndOpeningBalances) {
 }
 
 TEST_F(Collection, AFailedSaveStoresNothingAndCanBeRepeated) {
-    pay("李娜", "300");
-    const Texts typed = grid.rows();
+    answer(Answer::No);
+    collection.click("cb_2");
+    EXPECT_EQ(take_messages(), Texts{closing_question});
     const Rows before = stored_state();
+    Texts typed;
     // The script cannot know beforehand which attempt will get as far as the second question.
     Texts told;
     const auto clerk = message_box_seam.replace([&](const MessageBox& box) {
         told.push_back(box.text);
-        return static_cast<int>(box.text == print_question ? Answer::No : Answer::Yes);
+        const bool yes = box.text != print_question && box.text != closing_question;
+        return static_cast<int>(yes ? Answer::Yes : Answer::No);
     });
-    const int faults =
-        sweep_faults([&] { collection.click("cb_1"); },
-                     [&] {
-                         EXPECT_EQ(std::exchange(told, {}), (Texts{save_question, "保存失败!"}));
-                         EXPECT_EQ(grid.rows(), typed);
-                     });
-    EXPECT_GT(faults, 8);
-    EXPECT_EQ(stored("ready_money"), (Rows{"30000", "0", "0"}));
+    const int steps = sweep_every_fault({
+        .arrange =
+            [&] {
+                open(windows::w_finance_outlay);
+                pay("李娜", "300");
+                typed = grid.rows();
+            },
+        .act = [&] { collection.click("cb_1"); },
+        .after_failure =
+            [&](const Fault& fault) {
+                EXPECT_FALSE(fault.after_a_commit());
+                EXPECT_EQ(std::exchange(told, {}), (Texts{save_question, "保存失败!"}));
+                EXPECT_EQ(grid.rows(), typed);
+                EXPECT_TRUE(grid->has_changes());
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(std::exchange(told, {}), (Texts{save_question, print_question}));
+                EXPECT_FALSE(collection.is_open());
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+        .tidy =
+            [&] {
+                EXPECT_TRUE(close_window(windows::w_finance_outlay));
+                told.clear();
+            },
+    });
+    EXPECT_GT(steps, 8);
+    const std::string number = "20240307-0002";
+    EXPECT_EQ(rows_of("SELECT ready_money FROM payout_doc WHERE bh = ? ORDER BY id", {number}),
+              (Rows{"30000", "0", "0"}));
     EXPECT_EQ(rows_of("SELECT bh, je, ready_money, ywy, cashier, staff_count FROM payout_entry"),
-              Rows{first_number + "|30000|30000|系统管理员|系统管理员|3"});
+              Rows{number + "|30000|30000|系统管理员|系统管理员|3"});
     EXPECT_EQ(rows_of("SELECT bh, bmmc, ready_money FROM payout_entry_line ORDER BY ready_money"),
-              (Rows{first_number + "|二车间|0", first_number + "|一车间|30000"}));
+              (Rows{number + "|二车间|0", number + "|一车间|30000"}));
     EXPECT_EQ(tables_changed_since(before),
-              (Texts{"payout_doc", "payout_entry", "payout_entry_line"}));
+              (Texts{"doc_counter", "payout_doc", "payout_entry", "payout_entry_line"}));
+}
+
+TEST_F(Collection, AStoredDocumentWhoseFormCannotBePrintedIsToldAsStored) {
+    pay("李娜", "300");
+    answer(Answer::Yes);
+    answer(Answer::Yes);
+    {
+        // The form's own query, read after the document has been committed.
+        const FailingStatement fault("AND types IN (?, ?) ORDER BY id");
+        collection.click("cb_1");
+        EXPECT_TRUE(fault.has_failed());
+    }
+    EXPECT_EQ(take_messages(),
+              (Texts{save_question, print_question, "单据已保存，但工资领取单未能打印。"}));
+    EXPECT_FALSE(collection.is_open());
+    EXPECT_EQ(stored("ready_money"), (Rows{"30000", "0", "0"}));
+    EXPECT_EQ(rows_of("SELECT bh, ready_money FROM payout_entry"), Rows{first_number + "|30000"});
 }
 
 TEST_F(Collection, TheFormListsThePaymentsForSigning) {

@@ -8,6 +8,7 @@ namespace velquist::test {
 
 inline const std::string first_number = "20240307-0001";
 inline const std::string closing_question = "您所修改的信息尚未保存数据，是否保存?";
+inline const std::string stored_but_not_listed = "单据已保存，但单据列表未能刷新，请稍后重新查询。";
 /// A name that breaks a filter or a statement unless it is quoted.
 inline const std::string awkward_name = "王'芳~";
 

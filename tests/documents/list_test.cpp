@@ -98,7 +98,7 @@ TEST_P(DocumentLists, ADocumentIsNotMadeToLookUnsavedByAListThatCannotBeRead) {
               Rows{"1"});
 }
 
-TEST_P(DocumentLists, DeleteAWholeDocumentOrNothing) {
+TEST_P(DocumentLists, DeleteAWholeDocumentOrNothingAndItLeavesTheListAtOnce) {
     const std::string question = "是否删除单据 20240301-0001 ?";
     list.choose("ddlb_3", "李娜");
     answer(Answer::No);
@@ -106,19 +106,43 @@ TEST_P(DocumentLists, DeleteAWholeDocumentOrNothing) {
     EXPECT_EQ(take_messages(), Texts{question});
     const Texts shown = listed();
     const Rows before = stored_state();
+    const Texts remaining{"0331 003"};
 
-    const int faults = sweep_faults(
-        [&] {
-            answer(Answer::Yes);
-            list.click("cb_4");
-        },
-        [&] {
-            EXPECT_EQ(take_messages(), (Texts{question, "删除失败!"}));
-            EXPECT_EQ(listed(), shown);
-        });
-    EXPECT_EQ(faults, 3);
-    EXPECT_EQ(take_messages(), Texts{question});
-    EXPECT_EQ(listed(), Texts{"0331 003"});
+    const int steps = sweep_every_fault({
+        .arrange =
+            [&] {
+                list.click("cb_6");
+                list.choose("ddlb_3", "李娜");
+            },
+        .act =
+            [&] {
+                answer(Answer::Yes);
+                list.click("cb_4");
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                if (!fault.after_a_commit()) {
+                    EXPECT_EQ(take_messages(), (Texts{question, "删除失败!"}));
+                    EXPECT_EQ(listed(), shown);
+                    return;
+                }
+                EXPECT_EQ(take_messages(),
+                          (Texts{question, "单据已删除，但单据列表未能刷新，请稍后重新查询。"}));
+                EXPECT_EQ(listed(), remaining);
+                EXPECT_FALSE(grid->has_changes());
+                list.click("cb_6");
+                EXPECT_EQ(listed(), remaining);
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(take_messages(), Texts{question});
+                EXPECT_EQ(listed(), remaining);
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+        .tidy = [&] { take_messages(); },
+    });
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(listed(), remaining);
     EXPECT_EQ(rows_of("SELECT COUNT(*) FROM " + kind.table), Rows{"3"});
     EXPECT_EQ(tables_changed_since(before), Texts{kind.table});
 }

@@ -21,14 +21,48 @@ TEST_F(AnyDocument, UsesUpItsNumberEvenIfItIsNotSaved) {
     EXPECT_EQ(open(windows::w_finance_outlay).text("st_2"), "单据编号：20240307-0003");
 }
 
-TEST_F(AnyDocument, ThatCannotDrawItsNumberStaysShutAndSpendsNone) {
-    const int faults = sweep_faults([] { open(windows::w_ware_stock_data_jj); },
-                                    [this] {
-                                        EXPECT_FALSE(piece_rate.is_open());
-                                        EXPECT_EQ(take_messages().size(), 1U);
-                                    });
-    EXPECT_GT(faults, 2);
-    EXPECT_EQ(piece_rate.text("st_3"), "单据编号：20240307-0001");
+TEST_F(AnyDocument, ThatCannotOpenStaysShutAndANumberOnceDrawnStaysSpent) {
+    // A new collection document has rows at once, so that closing it asks.
+    Texts told;
+    const auto clerk = message_box_seam.replace([&](const MessageBox& box) {
+        told.push_back(box.text);
+        return static_cast<int>(Answer::No);
+    });
+    int serial = 0;
+    for (const WindowName& name : document_windows) {
+        SCOPED_TRACE(name.name());
+        const WindowDriver document = drive(name);
+        const std::string caption =
+            name.name() == windows::w_finance_outlay.name() ? "st_2" : "st_3";
+        const auto number_of = [](int serial) {
+            return "单据编号：20240307-000" + std::to_string(serial);
+        };
+        ++serial;
+        const int steps = sweep_every_fault({
+            .act = [&] { open(name); },
+            .after_failure =
+                [&](const Fault& fault) {
+                    EXPECT_FALSE(document.is_open());
+                    EXPECT_EQ(std::exchange(told, {}).size(), 1U);
+                    if (!fault.after_a_commit())
+                        return;
+                    // Drawn and not saved, the number is not drawn again.
+                    EXPECT_EQ(open(name).text(caption), number_of(serial + 1));
+                },
+            .after_retry =
+                [&](const Fault&, const Rows& undisturbed) {
+                    EXPECT_EQ(document.text(caption), number_of(serial));
+                    EXPECT_EQ(stored_state(), undisturbed);
+                },
+            .tidy =
+                [&] {
+                    EXPECT_TRUE(close_window(name));
+                    told.clear();
+                },
+        });
+        EXPECT_GT(steps, 8);
+    }
+    EXPECT_EQ(open(windows::w_ware_stock_data_jj).text("st_3"), "单据编号：20240307-0004");
 }
 
 TEST_F(AnyDocument, StaysShutWhenTheDayHasNoNumberLeft) {

@@ -136,28 +136,65 @@ TEST_F(PieceRate, ClosingAsksAboutTheCellBeingTypedAndOutlivesARefusedSave) {
     EXPECT_EQ(rows_of("SELECT sl FROM piece_doc"), Rows{"50000"});
 }
 
-TEST_F(PieceRate, AFailedSaveStoresNothingAndCanBeRepeated) {
-    add_piece_work("张伟", "法兰盘", "钻孔", "1");
-    add_piece_work("李娜", "弯头", "攻丝", "2");
-    const Texts typed = grid.rows();
+TEST_F(PieceRate, AFailedSaveStoresNothingAndCanBeRepeatedAndAStoredOneIsToldAsStored) {
+    piece_rate.click("cb_6");
+    const WindowDriver list = open(windows::w_ware_stock_data_jj_query);
+    const GridDriver listed(list);
     const Rows before = stored_state();
-    const int faults = sweep_faults([&] { piece_rate.click("cb_3"); },
-                                    [&] {
-                                        EXPECT_EQ(take_messages(), Texts{"保存失败!"});
-                                        EXPECT_EQ(grid.rows(), typed);
-                                    });
-    EXPECT_GT(faults, 10);
+    Texts typed;
+    std::vector<Texts> refreshed_later;
+    const int steps = sweep_every_fault({
+        .arrange =
+            [&] {
+                list.click("cb_6");
+                open(windows::w_ware_stock_data_jj);
+                add_piece_work("张伟", "法兰盘", "钻孔", "1");
+                add_piece_work("李娜", "弯头", "攻丝", "2");
+                typed = grid.rows();
+            },
+        .act = [&] { piece_rate.click("cb_3"); },
+        .after_failure =
+            [&](const Fault& fault) {
+                if (!fault.after_a_commit()) {
+                    EXPECT_EQ(take_messages(), Texts{"保存失败!"});
+                    EXPECT_EQ(grid.rows(), typed);
+                    EXPECT_TRUE(grid->has_changes());
+                    return;
+                }
+                EXPECT_EQ(take_messages(), Texts{stored_but_not_listed});
+                EXPECT_FALSE(piece_rate.is_open());
+                EXPECT_EQ(listed->row_count(), 0);
+                list.click("cb_6");
+                refreshed_later.push_back(listed.rows());
+            },
+        .tidy =
+            [&] {
+                if (!piece_rate.is_open())
+                    return;
+                answer(Answer::No);
+                piece_rate.close();
+                EXPECT_EQ(take_messages(), Texts{closing_question});
+            },
+    });
+    EXPECT_GT(steps, 10);
+    EXPECT_EQ(refreshed_later.size(), 1U);
+    list.click("cb_6");
+    for (const Texts& refreshed : refreshed_later)
+        EXPECT_EQ(refreshed, listed.rows());
+
+    const std::string number = "20240307-0002";
     EXPECT_EQ(rows_of("SELECT bh, idbh, empbh, splb, gxmc, gxjj, sl, je FROM piece_doc"
                       " ORDER BY idbh"),
-              (Rows{first_number + "|1|001|法兰盘|钻孔|13330|10000|133300000",
-                    first_number + "|2|002|弯头|攻丝|0|20000|0"}));
+              (Rows{number + "|1|001|法兰盘|钻孔|13330|10000|133300000",
+                    number + "|2|002|弯头|攻丝|0|20000|0"}));
     EXPECT_EQ(rows_of("SELECT splb, spfl, ggxh, idbh FROM product ORDER BY id"),
               (Rows{"法兰盘|管件|DN50|1", "弯头|--|--|2"}));
     EXPECT_EQ(rows_of("SELECT gxmc, gxlb, gxbh, gxjj, idbh FROM process ORDER BY id"),
               (Rows{"钻孔|机加工|G01|13330|1", "抛光|表面处理|G02|25000|2", "攻丝|--|--|0|3"}));
     EXPECT_EQ(rows_of("SELECT spfl FROM product_class"), Rows{"管件"});
     EXPECT_EQ(tables_changed_since(before),
-              (Texts{"piece_doc", "process", "process_category", "product", "product_class"}));
+              (Texts{"doc_counter", "piece_doc", "process", "process_category", "product",
+                     "product_class"}));
     EXPECT_EQ(rows_of("SELECT gxlb FROM process_category ORDER BY id"),
               (Rows{"机加工", "表面处理"}));
 }
@@ -194,35 +231,73 @@ TEST_F(Hourly, TakesItsPricesFromTheJobTypesAndGivesThemBack) {
               (Rows{"搬运|小时|185000", "值夜|天|1200000"}));
 }
 
-TEST_F(Hourly, AFailedSaveOnClosingKeepsTheWindowAndItsWork) {
-    open(windows::w_ware_stock_data_js);
+TEST_F(Hourly, AFailedSaveOnClosingKeepsTheWindowAndItsWorkAndAStoredOneIsToldAsStored) {
+    const WindowDriver list = open(windows::w_ware_stock_data_js_query);
+    const GridDriver listed(list);
     const GridDriver grid(hourly);
-    add_hourly_work("张伟", "搬运", "7.5");
-    add_hourly_work("李娜", "值夜", "2");
-    grid.fill(2, "spdw", "天\n120\n");
-    const Texts typed = grid.rows();
     const Rows before = stored_state();
-    const int faults = sweep_faults(
-        [&] {
-            answer(Answer::Yes);
-            hourly.close();
-        },
-        [&] {
-            EXPECT_EQ(take_messages(), (Texts{closing_question, "保存失败!"}));
-            ASSERT_TRUE(hourly.is_open());
-            EXPECT_EQ(grid.rows(), typed);
-            EXPECT_TRUE(grid->has_changes());
-        });
-    EXPECT_GT(faults, 8);
-    EXPECT_EQ(take_messages(), Texts{closing_question});
-    EXPECT_FALSE(hourly.is_open());
+    Texts typed;
+    std::vector<Texts> refreshed_later;
+    const int steps = sweep_every_fault({
+        .arrange =
+            [&] {
+                list.click("cb_6");
+                open(windows::w_ware_stock_data_js);
+                add_hourly_work("张伟", "搬运", "7.5");
+                add_hourly_work("李娜", "值夜", "2");
+                grid.fill(2, "spdw", "天\n120\n");
+                typed = grid.rows();
+            },
+        .act =
+            [&] {
+                answer(Answer::Yes);
+                hourly.close();
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                if (!fault.after_a_commit()) {
+                    EXPECT_EQ(take_messages(), (Texts{closing_question, "保存失败!"}));
+                    ASSERT_TRUE(hourly.is_open());
+                    EXPECT_EQ(grid.rows(), typed);
+                    EXPECT_TRUE(grid->has_changes());
+                    return;
+                }
+                EXPECT_EQ(take_messages(), (Texts{closing_question, stored_but_not_listed}));
+                EXPECT_FALSE(hourly.is_open());
+                EXPECT_EQ(listed->row_count(), 0);
+                list.click("cb_6");
+                refreshed_later.push_back(listed.rows());
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(take_messages(), Texts{closing_question});
+                EXPECT_FALSE(hourly.is_open());
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+        .tidy =
+            [&] {
+                if (hourly.is_open()) {
+                    answer(Answer::No);
+                    hourly.close();
+                }
+                take_messages();
+            },
+    });
+    EXPECT_GT(steps, 8);
+    EXPECT_EQ(refreshed_later.size(), 1U);
+    list.click("cb_6");
+    EXPECT_EQ(listed->row_count(), 2);
+    for (const Texts& refreshed : refreshed_later)
+        EXPECT_EQ(refreshed, listed.rows());
+
+    EXPECT_EQ(take_messages(), Texts{});
     EXPECT_EQ(
         rows_of("SELECT bh, idbh, empbh, gzmc, spdw, gzjj, sl, je FROM hourly_doc ORDER BY idbh"),
         (Rows{"20240307-0001|1|001|搬运|小时|185000|75000|13875000000",
               "20240307-0001|2|002|值夜|天|1200000|20000|24000000000"}));
     EXPECT_EQ(rows_of("SELECT idbh, gzmc, spdw, gzjj FROM job_type ORDER BY idbh, id"),
               (Rows{"1|搬运|小时|185000", "2|值夜|天|1200000"}));
-    EXPECT_EQ(tables_changed_since(before), (Texts{"hourly_doc", "job_type"}));
+    EXPECT_EQ(tables_changed_since(before), (Texts{"doc_counter", "hourly_doc", "job_type"}));
 }
 
 } // namespace

@@ -147,6 +147,31 @@ TEST_F(Frame, HelpShowsTheGuideAndThenTheWebPageIfThereIsOne) {
                 testing::ElementsAre(guide, guide, Texts{"xdg-open", "https://example.org/"}));
 }
 
+TEST_F(Frame, AGuideThatCannotBeShownIsNamed) {
+    const std::string not_shown = "不能打开操作指南，请用浏览器打开文件：\n" +
+                                  (current_installation().folder / "help.html").string();
+    const ScopedSetting page("VELQUIST_WEB_PAGE", "https://example.org/");
+    bool can_start = false;
+    const Launched viewer(true);
+    const auto launches = launch_seam.replace([&](const Texts& command) {
+        launched.push_back(command);
+        return can_start ? viewer : Launched(false);
+    });
+
+    choose("m_203");
+    EXPECT_EQ(take_messages(), Texts{not_shown}) << "with no program to show it";
+    EXPECT_EQ(launched.back(), (Texts{"xdg-open", "https://example.org/"}));
+    open(windows::w_about).click("shl_1");
+    EXPECT_EQ(take_messages(), Texts{not_shown});
+
+    can_start = true;
+    choose("p_9");
+    EXPECT_EQ(take_messages(), Texts{});
+    viewer.report_failure();
+    settle();
+    EXPECT_EQ(take_messages(), Texts{not_shown}) << "when that program fails later";
+}
+
 TEST_F(Frame, TheHighlightFollowsThePointerWithOneSoundForEachObject) {
     const auto borders = [] {
         return board().describe("p_3.border") + board().describe("t_3.border");

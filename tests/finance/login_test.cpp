@@ -11,6 +11,21 @@ namespace {
 
 const std::string wrong_password = "输入口令有误,不能进入系统!";
 const std::string no_password_yet = "您尚未设置用户登录口令，请尽快设置！";
+const std::string changed = "密码修改成功!";
+
+/// The stored rows with every hash that admits `password` written as "hash", since each hash of
+/// the same password has a salt of its own.
+Rows with_hashes_of(const std::string& password, Rows rows) {
+    for (std::string& row : rows) {
+        const auto start = row.find("$argon2id$");
+        if (start == std::string::npos)
+            continue;
+        const auto length = row.find('|', start) - start;
+        if (finance::password_matches(password, row.substr(start, length)))
+            row.replace(start, length, "hash");
+    }
+    return rows;
+}
 
 class Login : public AppTest {
 protected:
@@ -37,6 +52,15 @@ protected:
         return windows::w_main.is_open();
     }
 
+    /// Starts the program afresh and types the password, as far as the Enter that logs in.
+    static void type_password(const std::string& password) {
+        WindowRegistry::instance().discard_all();
+        gstr_login = {};
+        const auto login = open(windows::w_login);
+        login.press(Qt::Key_Down);
+        login.type("\t" + password);
+    }
+
     static WindowDriver change_password(const std::string& keys) {
         const auto window = open(windows::w_password);
         window.choose("ddlb_1", "王芳");
@@ -56,7 +80,7 @@ TEST_F(Login, AcceptsEachStoredFormAndNothingNearIt) {
         {"YWJj", "abc", {"", "ABC", "abc ", "YWJj"}},
         {"O==", "8", {"9"}},          // Standard Base64 would be "OA==".
         {"w9zC6w==", "密码", {"密"}}, // Made of code page 936 bytes.
-        {finance::stored_form_of("口令𠮷 1"), "口令𠮷 1", {"", "口令? 1"}},
+        {finance::stored_form_of("口令𠮷 1").text(), "口令𠮷 1", {"", "口令? 1"}},
     };
     for (const Case& each : cases) {
         store(each.stored);
@@ -70,6 +94,57 @@ TEST_F(Login, AcceptsEachStoredFormAndNothingNearIt) {
     store(null);
     EXPECT_FALSE(admitted(""));
     EXPECT_EQ(take_messages(), Texts{wrong_password});
+}
+
+TEST_F(Login, TheFirstLoginByTheOlderFormLeavesAHashInItsPlace) {
+    store("w9zC6w==");
+    EXPECT_FALSE(admitted("密"));
+    EXPECT_EQ(stored(), "w9zC6w==");
+    EXPECT_TRUE(admitted("密码"));
+    EXPECT_THAT(stored(), testing::StartsWith("$argon2id$"));
+    EXPECT_TRUE(finance::password_matches("密码", stored()));
+
+    const std::string hash = stored();
+    EXPECT_TRUE(admitted("密码"));
+    EXPECT_FALSE(admitted("密"));
+    EXPECT_EQ(stored(), hash) << "a hash is never replaced at a login";
+    EXPECT_EQ(take_messages(), Texts(2, wrong_password));
+
+    store("");
+    EXPECT_TRUE(admitted(""));
+    EXPECT_EQ(stored(), "");
+    EXPECT_EQ(take_messages(), Texts{no_password_yet});
+}
+
+TEST_F(Login, AFailedReplacementOfTheOlderFormStillLogsIn) {
+    store("YWJj");
+    Texts faults_in_the_replacement;
+    sweep_every_fault({
+        .arrange = [] { type_password("abc"); },
+        .act = [] { drive(windows::w_login).type("\n"); },
+        .after_failure =
+            [&](const Fault& fault) {
+                if (fault.statement.starts_with("SELECT")) {
+                    EXPECT_EQ(take_boxes().at(0).icon, Icon::StopSign);
+                    EXPECT_FALSE(windows::w_main.is_open());
+                    return;
+                }
+                faults_in_the_replacement.push_back(fault.statement.substr(0, 6));
+                EXPECT_EQ(take_messages(), Texts{});
+                EXPECT_TRUE(windows::w_main.is_open());
+                EXPECT_FALSE(windows::w_login.is_open());
+                EXPECT_EQ(gstr_login.username, "王芳");
+            },
+        .retry = [] { admitted("abc"); },
+        .after_retry =
+            [](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(with_hashes_of("abc", stored_state()),
+                          with_hashes_of("abc", undisturbed));
+                EXPECT_THAT(stored(), testing::StartsWith("$argon2id$"));
+            },
+    });
+    EXPECT_EQ(faults_in_the_replacement, (Texts{"BEGIN", "UPDATE", "COMMIT"}));
+    EXPECT_TRUE(finance::password_matches("abc", stored()));
 }
 
 TEST_F(Login, ARefusalEmptiesThePasswordAndKeepsTheOperator) {
@@ -174,7 +249,7 @@ TEST_F(Login, APasswordIsChangedToASaltedHashAndCleared) {
     store("YWJj");
     EXPECT_FALSE(change_password("abc\t新口令\t新口令").is_open());
     EXPECT_THAT(stored(), testing::StartsWith("$argon2id$"));
-    EXPECT_NE(stored(), finance::stored_form_of("新口令"));
+    EXPECT_NE(stored(), finance::stored_form_of("新口令").text());
     EXPECT_TRUE(admitted("新口令"));
 
     EXPECT_FALSE(change_password("新口令\t\t").is_open());
@@ -202,25 +277,35 @@ TEST_F(Login, AWrongOrMistypedPasswordChangesNothing) {
 }
 
 TEST_F(Login, AFailedChangeIsNeverAnnouncedAsDone) {
-    const auto window = open(windows::w_password);
-    window.type("\tnew\tnew");
     const Rows before = stored_state();
-    const auto administrators = [] {
-        return rows_of("SELECT emppass FROM operator_account WHERE empname = '系统管理员'");
-    };
-    sweep_faults([&] { window.click("cb_1"); },
-                 [&] {
-                     EXPECT_THAT(take_messages(),
-                                 testing::ElementsAre(testing::Ne("密码修改成功!")));
-                     ASSERT_TRUE(window.is_open());
-                     EXPECT_EQ(window.text("sle_3"), "new");
-                 });
-    EXPECT_EQ(take_messages(), Texts{"密码修改成功!"});
-    ASSERT_EQ(administrators().size(), 1U);
-    EXPECT_TRUE(finance::password_matches("new", administrators().front()));
+    sweep_every_fault({
+        .arrange = [] { open(windows::w_password).type("\tnew\tnew"); },
+        .act = [] { drive(windows::w_password).click("cb_1"); },
+        .after_failure =
+            [this](const Fault&) {
+                EXPECT_THAT(take_messages(), testing::ElementsAre(testing::Ne(changed)));
+                ASSERT_TRUE(windows::w_password.is_open());
+                EXPECT_EQ(drive(windows::w_password).text("sle_3"), "new");
+            },
+        .after_retry =
+            [](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(with_hashes_of("new", stored_state()),
+                          with_hashes_of("new", undisturbed));
+            },
+        .tidy =
+            [this] {
+                EXPECT_EQ(take_messages(), Texts{changed});
+                EXPECT_FALSE(windows::w_password.is_open());
+            },
+    });
+    const Rows administrators =
+        rows_of("SELECT emppass FROM operator_account WHERE empname = '系统管理员'");
+    ASSERT_EQ(administrators.size(), 1U);
+    EXPECT_TRUE(finance::password_matches("new", administrators.front()));
     EXPECT_EQ(tables_changed_since(before), Texts{"operator_account"});
 
-    open(windows::w_password).choose("ddlb_1", "王芳");
+    const auto window = open(windows::w_password);
+    window.choose("ddlb_1", "王芳");
     run_sql("DELETE FROM operator_account WHERE empname = '王芳'");
     window.click("cb_1");
     EXPECT_EQ(take_messages(), Texts{"保存失败!"});

@@ -123,20 +123,47 @@ TEST_F(Statistics, DeleteADocumentAndNothingElseOfTheLedger) {
     EXPECT_EQ(documents.rows(), march);
 
     // The range is read when the button is pressed.
-    enter_days(statistics, "2024/03/01", "2024/04/01");
-    statistics.control("uo_2").set_focus();
-    const int faults = sweep_faults(
-        [&] {
-            answer(Answer::Yes);
-            statistics.click("cb_3");
-        },
-        [&] {
-            EXPECT_EQ(take_messages(), (Texts{question, "删除失败!"}));
-        });
-    EXPECT_EQ(faults, 5);
-    EXPECT_EQ(take_messages(), Texts{question});
-    EXPECT_EQ(documents.rows(), (Texts{march[0], "20240401-0001|2024-04-01|4|300.00|系统管理员"}));
-    EXPECT_EQ(balances.rows(), all_balances);
+    const Texts remaining{march[0], "20240401-0001|2024-04-01|4|300.00|系统管理员"};
+    const int steps = sweep_every_fault({
+        .arrange =
+            [&] {
+                count_march(Answer::No);
+                documents.click(2);
+                enter_days(statistics, "2024/03/01", "2024/04/01");
+                statistics.control("uo_2").set_focus();
+            },
+        .act =
+            [&] {
+                answer(Answer::Yes);
+                statistics.click("cb_3");
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                if (!fault.after_a_commit()) {
+                    EXPECT_EQ(take_messages(), (Texts{question, "删除失败!"}));
+                    EXPECT_EQ(documents.rows(), march);
+                    EXPECT_EQ(balances.rows(), all_balances);
+                    return;
+                }
+                EXPECT_EQ(take_messages(),
+                          (Texts{question, "单据已删除，但单据列表未能刷新，请稍后重新统计。"}));
+                EXPECT_EQ(documents.rows(), Texts{march[0]});
+                EXPECT_EQ(balances.rows(), all_balances);
+                answer(Answer::No);
+                statistics.click("cb_1");
+                EXPECT_EQ(take_messages(), Texts{hide_question});
+                EXPECT_EQ(documents.rows(), remaining);
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(take_messages(), Texts{question});
+                EXPECT_EQ(documents.rows(), remaining);
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+        .tidy = [&] { take_messages(); },
+    });
+    EXPECT_EQ(steps, 6);
+    EXPECT_EQ(documents.rows(), remaining);
     EXPECT_EQ(rows_of("SELECT bh, khmc, ready_money FROM payout_doc ORDER BY id"), others);
     EXPECT_EQ(rows_of("SELECT COUNT(*) FROM payout_entry_line WHERE bh = '20240331-0001'"),
               Rows{"0"});

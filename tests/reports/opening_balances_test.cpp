@@ -95,21 +95,43 @@ TEST_F(OpeningBalances, StoredOnesAreEditedAndEachRowNamesTheDepartmentOfItsOwnE
 }
 
 TEST_F(OpeningBalances, AFailedSaveKeepsTheWorkAndTheWindowAndNoRowsCannotBeSaved) {
-    open_balances();
-    grid.fill(1, "ready_money", "10\n");
-    const Texts typed = grid.rows();
-    const int faults = sweep_faults(
-        [&] {
-            answer(Answer::Yes);
-            balances.click("cb_3");
-        },
-        [&] {
-            EXPECT_EQ(take_messages(), (Texts{save_question, "保存失败!"}));
-            EXPECT_EQ(grid.rows(), typed);
-            EXPECT_TRUE(balances.is_open());
-        });
-    EXPECT_EQ(faults, 6);
-    EXPECT_EQ(take_messages(), Texts{save_question});
+    Texts typed;
+    const int steps = sweep_every_fault({
+        .arrange =
+            [&] {
+                open_balances();
+                grid.fill(1, "ready_money", "10\n");
+                typed = grid.rows();
+            },
+        .act =
+            [&] {
+                answer(Answer::Yes);
+                balances.click("cb_3");
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                EXPECT_FALSE(fault.after_a_commit());
+                EXPECT_EQ(take_messages(), (Texts{save_question, "保存失败!"}));
+                EXPECT_EQ(grid.rows(), typed);
+                EXPECT_TRUE(balances.is_open());
+                EXPECT_TRUE(grid->has_changes());
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(take_messages(), Texts{save_question});
+                EXPECT_FALSE(balances.is_open());
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+        .tidy =
+            [&] {
+                if (balances.is_open()) {
+                    answer(Answer::No);
+                    balances.close();
+                }
+                take_messages();
+            },
+    });
+    EXPECT_EQ(steps, 6);
     EXPECT_EQ(rows_of("SELECT SUM(ready_money) FROM payout_doc"), Rows{"1000"});
 
     open_balances();

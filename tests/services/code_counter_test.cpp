@@ -60,7 +60,17 @@ TEST_F(GoodsCode, ACodeThatCouldNotBeStoredIsNotGivenOut) {
         } catch (const SqlError&) {
         }
     };
-    EXPECT_GT(sweep_faults(draw, [] {}), 0);
+    const int steps = sweep_every_fault({
+        .arrange = [&] { drawn.clear(); },
+        .act = draw,
+        .after_failure = [&](const Fault&) { EXPECT_EQ(drawn, Rows{}); },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(drawn, Rows{"0000000001"});
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+    EXPECT_GT(steps, 2);
     EXPECT_EQ(drawn, Rows{"0000000001"});
 
     run_sql("DELETE FROM code_counter");

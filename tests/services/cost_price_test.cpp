@@ -150,9 +150,22 @@ TEST_F(CostPrices, AFailedReadIsNeverTakenForNoStock) {
         } catch (const SqlError&) {
         }
     };
-    EXPECT_GT(sweep_faults(price, [] {}), 1);
-    ASSERT_EQ(prices.size(), 1U);
-    EXPECT_PRICE(prices.front(), 2.4_dec);
+    const auto expect_the_price = [&] {
+        ASSERT_EQ(prices.size(), 1U);
+        EXPECT_PRICE(prices.front(), 2.4_dec);
+    };
+    const int steps = sweep_every_fault({
+        .arrange = [&] { prices.clear(); },
+        .act = price,
+        .after_failure = [&](const Fault&) { EXPECT_TRUE(prices.empty()); },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                expect_the_price();
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+    EXPECT_GT(steps, 1);
+    expect_the_price();
     EXPECT_TRUE(notices.empty());
 }
 

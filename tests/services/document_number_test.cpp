@@ -65,7 +65,17 @@ TEST_F(DocumentNumber, ANumberThatCouldNotBeStoredIsNotGivenOut) {
         } catch (const SqlError&) {
         }
     };
-    EXPECT_GT(sweep_faults(draw, [] {}), 0);
+    const int steps = sweep_every_fault({
+        .arrange = [&] { drawn.clear(); },
+        .act = draw,
+        .after_failure = [&](const Fault&) { EXPECT_EQ(drawn, Rows{}); },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(drawn, Rows{"20240307-0001"});
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+    EXPECT_GT(steps, 2);
     EXPECT_EQ(drawn, Rows{"20240307-0001"});
 }
 

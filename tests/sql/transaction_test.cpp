@@ -2,6 +2,8 @@
 #include "tests/support/database/test_database.h"
 #include "tests/support/full_disk.h"
 
+#include <utility>
+
 namespace velquist::test {
 namespace {
 
@@ -117,10 +119,24 @@ TEST_F(TransactionScope, AFailedSaveIsReportedAfterItsRollback) {
         });
     };
 
-    EXPECT_EQ(sweep_faults(save, [&] { EXPECT_FALSE(saved); }), 4);
+    const int steps = sweep_every_fault({
+        .arrange = [&] { saved = false; },
+        .act = save,
+        .after_failure =
+            [&](const Fault&) {
+                EXPECT_FALSE(saved);
+                EXPECT_EQ(std::exchange(shown, {}), std::vector<std::string>{"错误信息保存失败!"});
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_TRUE(saved);
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+    EXPECT_EQ(steps, 4) << "its BEGIN, two inserts and its one COMMIT";
 
     EXPECT_TRUE(saved);
-    EXPECT_EQ(shown, std::vector<std::string>(4, "错误信息保存失败!"));
+    EXPECT_TRUE(shown.empty());
     EXPECT_EQ(departments(), (Rows{"a", "b"}));
 }
 

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <atomic>
+
 namespace velquist::test {
 namespace {
 
@@ -18,6 +20,18 @@ TEST(Launch, PassesArgumentsAsTheyAreAndKeepsOurSettingsBack) {
 
     EXPECT_FALSE(launch_seam(std::vector<std::string>{"velquist-no-such-program"}));
     EXPECT_FALSE(open_url("--help"));
+}
+
+TEST(Launch, TellsOfAProgramThatEndsInFailure) {
+    std::atomic<bool> failed = false;
+    const Launched program = launch_seam(std::vector<std::string>{"sh", "-c", "exit 3"});
+    ASSERT_TRUE(program);
+    program.on_failure([&] { failed = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failed.load(); }, 20'000));
+
+    bool told = false;
+    program.on_failure([&] { told = true; });
+    EXPECT_TRUE(told) << "after the end";
 }
 
 } // namespace

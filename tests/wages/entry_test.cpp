@@ -1,3 +1,4 @@
+#include "runtime/ui/window_registry.h"
 #include "tests/support/database/faults.h"
 #include "tests/wages/wage_test.h"
 
@@ -102,32 +103,67 @@ TEST_F(Entry, TheStaffCheckOffersJustThoseWithoutARow) {
     EXPECT_THAT(rows_of("SELECT COUNT(*) FROM missing_staff"), ElementsAre("0"));
 }
 
-TEST_F(Entry, AStaffCheckThatFailsLeavesTheTableAsItWas) {
+TEST_F(Entry, AStaffCheckThatFailsAtAnyStepKeepsTheTableOrAddsWhomThePickerTook) {
     start("03");
-    type_at("李娜", "gz2", "80\t");
+    save();
     hire("005", "陈晓燕", "二车间");
-    const Rows typed = shown({"empname", "gz2", "gz20"});
-    const Rows before = stored_state();
-    const auto expect_untouched = [&] {
-        EXPECT_THAT(take_messages(), ElementsAre(HasSubstr("数据库")));
-        EXPECT_FALSE(windows::w_crm_clientml_money_sh.is_open());
-        EXPECT_EQ(shown({"empname", "gz2", "gz20"}), typed);
-    };
-    in_modal(windows::w_crm_clientml_money_sh,
-             [](const WindowDriver& list) { list.click("cb_1"); });
-    {
-        // After the list has been filled, the picker cannot read it.
-        const FailingStatement fault("FROM missing_staff ORDER BY");
-        wages.click("cb_7");
-        EXPECT_TRUE(fault.has_failed());
-    }
-    expect_untouched();
+    const auto columns = std::vector<std::string>{"empname", "gz2", "gz20"};
+    const Rows typed{"张伟|0|0", "李娜|80|80", "王'𠮷~|0|0"};
+    const Rows added{typed[0], typed[1], typed[2], "陈晓燕|0|0"};
+    const auto all_there = "工资表_普通工资：工资表中人员信息完全正确！";
 
-    EXPECT_GT(sweep_faults([this] { wages.click("cb_7"); }, expect_untouched), 2);
-    EXPECT_THAT(shown({"empname", "gz2", "gz20"}),
-                ElementsAre(typed[0], typed[1], typed[2], "陈晓燕|0|0"));
-    EXPECT_THAT(rows_of("SELECT COUNT(*) FROM missing_staff"), ElementsAre("0"));
-    EXPECT_EQ(stored_state(), before);
+    for (const char* button : {"cb_1", "cb_2"}) {
+        SCOPED_TRACE(button);
+        const bool takes = button == std::string("cb_1");
+        bool picked = false;
+        bool taken_before_retry = false;
+        const auto clerk = modal_wait_seam.replace([&](Window&) {
+            settle();
+            const WindowDriver picker = drive(windows::w_crm_clientml_money_sh);
+            EXPECT_EQ(picker.control<DataWindow>("dw_1").row_count(), 1) << "listed once";
+            picked = true;
+            picker.click(button);
+        });
+        const int steps = sweep_every_fault({
+            .arrange =
+                [&] {
+                    load("03");
+                    type_at("李娜", "gz2", "80\t");
+                    picked = false;
+                },
+            .act = [this] { wages.click("cb_7"); },
+            .after_failure =
+                [&](const Fault& fault) {
+                    EXPECT_FALSE(windows::w_crm_clientml_money_sh.is_open());
+                    // Once the picker has handed its choice over, only its emptying of the list
+                    // can fail, and nothing needs saying.
+                    taken_before_retry = picked && takes;
+                    if (picked) {
+                        EXPECT_TRUE(fault.after_a_commit());
+                        EXPECT_EQ(take_messages(), Texts{});
+                        EXPECT_EQ(shown(columns), takes ? added : typed);
+                        return;
+                    }
+                    EXPECT_THAT(take_messages(), ElementsAre(HasSubstr("数据库操作失败")));
+                    EXPECT_EQ(shown(columns), typed);
+                },
+            .retry = [this] { wages.click("cb_7"); },
+            .after_retry =
+                [&](const Fault&, const Rows& undisturbed) {
+                    EXPECT_EQ(take_messages(), taken_before_retry ? Texts{all_there} : Texts{});
+                    EXPECT_EQ(shown(columns), takes ? added : typed);
+                    EXPECT_THAT(rows_of("SELECT COUNT(*) FROM missing_staff"), ElementsAre("0"));
+                    EXPECT_EQ(stored_state(), undisturbed);
+                },
+            .tidy =
+                [&] {
+                    answer(Answer::No);
+                    wages.close();
+                    EXPECT_EQ(take_messages(), Texts{"工资表尚未保存，是否保存?"});
+                },
+        });
+        EXPECT_GT(steps, 6);
+    }
 }
 
 } // namespace

@@ -53,25 +53,93 @@ TEST_F(ItemEditor, OffersToSaveBeforeItShowsTheOtherCategory) {
     EXPECT_EQ(editor.text("ddlb_2"), ordinary);
 }
 
-TEST_F(ItemEditor, KeepsTheEditsAndTheirCategoryWhenASaveFails) {
-    items.fill(1, "gzitemname", "底薪\n");
-    items.fill(2, "gzitemname", "职务工资");
+TEST_F(ItemEditor, KeepsTheEditsAndTheirCategoryWhenASaveFailsAndSaysWhenTheyAreStored) {
+    const auto edit = [&] {
+        editor.close();
+        open(windows::w_money_itemexp);
+        items.fill(1, "gzitemname", "底薪\n");
+        items.fill(2, "gzitemname", "职务工资");
+    };
     const Rows before = stored_state();
-    sweep_faults(
-        [this] {
-            answer(Answer::Yes);
-            editor.choose("ddlb_2", seasonal);
-        },
-        [this] {
-            EXPECT_THAT(take_messages(), ElementsAre(question, "保存失败!"));
-            EXPECT_EQ(editor.text("ddlb_2"), ordinary);
-            EXPECT_EQ(items->modified_count(), 2);
-        });
-    EXPECT_THAT(take_messages(), ElementsAre(question));
+    // What each run told and showed, the undisturbed one first.
+    std::vector<Texts> told;
+    std::vector<Texts> shown;
+    const auto switch_category = [&] {
+        answer(Answer::Yes);
+        editor.choose("ddlb_2", seasonal);
+        told.push_back(take_messages());
+        shown.push_back(items.rows());
+    };
+
+    const int steps = sweep_every_fault({
+        .arrange = edit,
+        .act = switch_category,
+        .after_failure =
+            [&](const Fault& fault) {
+                EXPECT_EQ(editor.text("ddlb_2"), ordinary);
+                if (!fault.after_a_commit()) {
+                    EXPECT_THAT(told.back(), ElementsAre(question, "保存失败!"));
+                    EXPECT_EQ(items->modified_count(), 2);
+                    return;
+                }
+                EXPECT_THAT(told.back(),
+                            ElementsAre(question, "“" + ordinary +
+                                                      "”的工资项目及计算公式已保存，但“" +
+                                                      seasonal +
+                                                      "”的工资项目未能读出，请重新选择工资类别。"));
+                EXPECT_EQ(items->modified_count(), 0);
+                EXPECT_EQ(items->get_item(1, "gzitemname"), "底薪");
+                editor.choose("ddlb_2", seasonal);
+                EXPECT_EQ(take_messages(), Texts{});
+                EXPECT_EQ(items.rows(), shown.front());
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_THAT(told.back(), ElementsAre(question));
+                EXPECT_EQ(shown.back(), shown.front());
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+
+    EXPECT_GT(steps, 3);
+    EXPECT_THAT(told.front(), ElementsAre(question));
     EXPECT_EQ(stored("gz1").front(), "底薪||100");
     EXPECT_EQ(stored("gz2").front(), "职务工资||100");
-    EXPECT_EQ(editor.text("ddlb_2"), seasonal);
+    EXPECT_EQ(items->get_item(2, "gzitemname"), "计件工资");
     EXPECT_THAT(tables_changed_since(before), ElementsAre("wage_item"));
+}
+
+TEST_F(ItemEditor, KeepsTheEditsWhenTheSaveButtonFails) {
+    const auto edit = [&] {
+        editor.close();
+        open(windows::w_money_itemexp);
+        items.fill(3, "gzitemexp", "gz1*0.1");
+    };
+    std::vector<Texts> told;
+    const int steps = sweep_every_fault({
+        .arrange = edit,
+        .act =
+            [&] {
+                editor.click("cb_2");
+                told.push_back(take_messages());
+            },
+        .after_failure =
+            [&](const Fault& fault) {
+                EXPECT_FALSE(fault.after_a_commit()) << "nothing follows the commit";
+                EXPECT_EQ(told.back(), Texts{"保存失败!"});
+                EXPECT_EQ(items->get_item(3, "gzitemexp"), "gz1*0.1");
+                EXPECT_EQ(items->modified_count(), 1);
+            },
+        .after_retry =
+            [&](const Fault&, const Rows& undisturbed) {
+                EXPECT_EQ(told.back(), Texts{});
+                EXPECT_EQ(items->modified_count(), 0);
+                EXPECT_EQ(stored_state(), undisturbed);
+            },
+    });
+    EXPECT_GT(steps, 2);
+    EXPECT_EQ(told.front(), Texts{});
+    EXPECT_EQ(stored("gz3").front(), "计件工资|gz1*0.1|100");
 }
 
 TEST_F(ItemEditor, GivesOnlyExamplesThatWork) {

@@ -2,6 +2,8 @@
 #include "tests/support/database/faults.h"
 #include "tests/wages/wage_test.h"
 
+#include <utility>
+
 namespace velquist::test {
 namespace {
 
@@ -139,21 +141,82 @@ TEST_F(Month, NeedsAWholeYear) {
     EXPECT_EQ(grid().row_count(), 0);
 }
 
-TEST_F(Month, ThatFailsToLoadIsEmptyAndNotMistakenForANewOne) {
+TEST_F(Month, ThatFailsToLoadAtAnyStepIsEmptyAndNotMistakenForANewOne) {
     start("01");
     save();
     start("02");
     save();
-    for (int k = 1;; ++k) {
-        load("01");
-        const FailingStatement fault(k);
-        wages.choose("ddlb_1", "02");
-        if (!fault.has_failed())
-            break;
-        EXPECT_THAT(take_messages(), ElementsAre(HasSubstr("数据库"))) << k;
-        EXPECT_EQ(grid().row_count(), 0) << k;
+    Texts told;
+    const auto clerk = message_box_seam.replace([&](const MessageBox& box) {
+        EXPECT_FALSE(sqlca.in_transaction()) << box.text;
+        told.push_back(box.text);
+        const bool starts = box.text.ends_with("是否开始录入?");
+        return static_cast<int>(starts ? Answer::Yes : Answer::No);
+    });
+    const struct {
+        const char* list;
+        std::string item;
+        /// Asked after the month has been read and found empty.
+        Texts asked;
+        Rows rows;
+        const char* working_rows;
+    } cases[] = {
+        {"ddlb_1", "02", {}, {"202402|张伟", "202402|李娜", "202402|王'𠮷~"}, "3"},
+        {"ddlb_1",
+         "03",
+         {"2024年03月工资不存在，是否开始录入?"},
+         {"202403|张伟", "202403|李娜", "202403|王'𠮷~"},
+         "0"},
+        {"ddlb_4",
+         seasonal,
+         {"2024年01月工资不存在，是否开始录入?"},
+         {"202401|赵强", "202401|孙丽"},
+         "0"},
+    };
+    for (const auto& [list, item, asked, rows, working_rows] : cases) {
+        SCOPED_TRACE(item);
+        const auto choose_the_month = [&] { wages.choose(list, item); };
+        const auto expect_loaded = [&] {
+            EXPECT_EQ(std::exchange(told, {}), asked);
+            EXPECT_EQ(shown({"bh", "empname"}), rows);
+            EXPECT_THAT(rows_of("SELECT COUNT(*) FROM wage_sheet_work"), ElementsAre(working_rows));
+        };
+        const int steps = sweep_every_fault({
+            .arrange =
+                [&] {
+                    load("01", ordinary);
+                    told.clear();
+                },
+            .act = choose_the_month,
+            .after_failure =
+                [&](const Fault& fault) {
+                    // A month that could not be read is never offered as a new one.
+                    ASSERT_FALSE(told.empty());
+                    EXPECT_THAT(told.back(), HasSubstr("数据库操作失败"));
+                    told.pop_back();
+                    EXPECT_TRUE(told.empty() || told == asked) << told.front();
+                    told.clear();
+                    EXPECT_EQ(grid().row_count(), 0);
+                    // The sweep tries no action again once all of it has been stored; a load
+                    // stores nothing the operator sees, so he would.
+                    if (fault.after_the_last_commit()) {
+                        choose_the_month();
+                        expect_loaded();
+                    }
+                },
+            .after_retry =
+                [&](const Fault&, const Rows& undisturbed) {
+                    expect_loaded();
+                    EXPECT_EQ(stored_state(), undisturbed);
+                },
+            .tidy =
+                [&] {
+                    wages.close();
+                    told.clear();
+                },
+        });
+        EXPECT_GT(steps, 8);
     }
-    EXPECT_THAT(shown({"bh"}), ElementsAre("202402", "202402", "202402"));
 }
 
 TEST_F(Month, PaysAnEmployeeWhoChangesCategoryOnce) {

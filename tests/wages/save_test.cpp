@@ -1,6 +1,10 @@
+#include "runtime/ui/file_dialog.h"
+#include "runtime/ui/printing.h"
+#include "runtime/ui/window_registry.h"
 #include "tests/support/database/faults.h"
 #include "tests/wages/wage_test.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace velquist::test {
@@ -90,53 +94,143 @@ TEST_F(Save, PostsTheRightPayAfterTheFormulasCouldNotBeRead) {
     expect_posted("25000");
 }
 
-TEST_F(Save, ThatFailsAtAnyStepChangesNothingAndCanBeTriedAgain) {
-    wages.type("\n");
-    hire("005", "新来的", "一车间");
-    in_modal(windows::w_crm_clientml_money_sh,
-             [](const WindowDriver& picker) { picker.click("cb_1"); });
-    wages.click("cb_7");
+constexpr char slips_unread[] = "工资表已保存，但工资条未能读出，没有打印。";
 
-    answer(Answer::No);
-    const Rows before = stored_state();
-    const Rows typed = shown({"empname", "gz2", "gz20"});
-    const int faults = sweep_faults([this] { wages.click("cb_3"); },
-                                    [&] {
-                                        EXPECT_THAT(take_messages(), ElementsAre("保存失败!"));
-                                        ASSERT_TRUE(wages.is_open());
-                                        EXPECT_EQ(shown({"empname", "gz2", "gz20"}), typed);
-                                        EXPECT_EQ(grid().modified_count(), 2);
-                                    });
-    EXPECT_GT(faults, 10);
-    EXPECT_THAT(take_messages(), ElementsAre("是否打印工资表?"));
-    EXPECT_THAT(postings(), ElementsAre("202403|张伟|25000", "202403|李娜|0", "202403|王'𠮷~|0",
-                                        "202403|新来的|0"));
-    EXPECT_THAT(rows_of("SELECT gz2 FROM wage_sheet ORDER BY id"),
-                ElementsAre("25000", "0", "0", "0"));
-    EXPECT_THAT(tables_changed_since(before), ElementsAre("payout_doc", "wage_sheet"));
+/// Sweeps a save of March as the operator starts it, once the table shows 250 for 张伟 and a newly
+/// added 新来的. Before the save commits the operator hears "保存失败!" and keeps his work; after
+/// it, he hears nothing but the print question, or that the slips could not be read, and loading
+/// March again shows what he typed.
+class SweptSave : public Save {
+protected:
+    SweptSave() {
+        hire("005", "新来的", "一车间");
+        wages.type("\n");
+        answer(Answer::No);
+        wages.close();
+        EXPECT_EQ(take_messages(), Texts{closing_question});
+    }
+
+    void sweep(const std::function<void()>& save_the_table, const Texts& asked_first,
+               bool prints = false) {
+        const Rows before = stored_state();
+        Texts told;
+        bool closing = false;
+        const auto clerk = message_box_seam.replace([&](const MessageBox& box) {
+            EXPECT_FALSE(sqlca.in_transaction()) << box.text;
+            told.push_back(box.text);
+            const bool yes = (box.text == closing_question && closing) ||
+                             (box.text == "是否打印工资表?" && prints);
+            return static_cast<int>(yes ? Answer::Yes : Answer::No);
+        });
+        // The picker takes whom it lists; the print choice asks for the slips, and is cancelled
+        // if they cannot be printed.
+        const auto modal_windows = modal_wait_seam.replace([](Window& window) {
+            settle();
+            const std::string& name = window.class_name();
+            if (name == w_print_setup.name()) {
+                drive(w_print_setup).click("cb_ok");
+            } else if (name == windows::w_printchoose.name()) {
+                const WindowDriver choice = drive(windows::w_printchoose);
+                choice.press(Qt::Key_Space);
+                choice.click("cb_1");
+                if (choice.is_open())
+                    choice.click("cb_2");
+            } else {
+                drive(windows::w_crm_clientml_money_sh).click("cb_1");
+            }
+        });
+        const auto slips = current_installation().folder / "工资条.pdf";
+        const auto file_dialog =
+            ask_save_file_name.replace([&](const SaveFileQuestion&) { return slips; });
+
+        const auto then = [&](const char* last) {
+            Texts texts = asked_first;
+            texts.push_back(last);
+            return texts;
+        };
+        // Who saves on closing answers Yes to the closing question.
+        const auto save_as_the_operator = [&] {
+            closing = true;
+            save_the_table();
+            closing = false;
+        };
+        const auto columns = std::vector<std::string>{"empname", "gz2", "gz20"};
+        const Rows typed{"张伟|250|250", "李娜|0|0", "王'𠮷~|0|0", "新来的|0|0"};
+
+        const int steps = sweep_every_fault({
+            .arrange =
+                [&] {
+                    load("03");
+                    type_at("张伟", "gz2", "250\n");
+                    wages.click("cb_7");
+                    told.clear();
+                    std::filesystem::remove(slips);
+                },
+            .act = save_as_the_operator,
+            .after_failure =
+                [&](const Fault& fault) {
+                    if (!fault.after_a_commit()) {
+                        EXPECT_EQ(std::exchange(told, {}), then("保存失败!"));
+                        ASSERT_TRUE(wages.is_open());
+                        EXPECT_EQ(shown(columns), typed);
+                        EXPECT_EQ(grid().modified_count(), 2);
+                        return;
+                    }
+                    // After the save, only the slips read; then the working rows are cleared.
+                    Texts expected = then("是否打印工资表?");
+                    if (fault.statement.starts_with("SELECT")) {
+                        expected.push_back(slips_unread);
+                    } else if (prints) {
+                        EXPECT_TRUE(std::filesystem::exists(slips));
+                    }
+                    const Texts heard = std::exchange(told, {});
+                    ASSERT_EQ(heard.size(), expected.size()) << heard.back();
+                    for (std::size_t i = 0; i < heard.size(); ++i)
+                        EXPECT_TRUE(heard[i].starts_with(expected[i])) << heard[i];
+                    EXPECT_FALSE(wages.is_open());
+                    load("03");
+                    EXPECT_EQ(shown(columns), typed) << "loaded again";
+                    EXPECT_EQ(told, Texts{});
+                },
+            .retry =
+                [&] {
+                    if (wages.is_open() && grid().has_changes())
+                        save_as_the_operator();
+                },
+            .after_retry =
+                [&](const Fault& fault, const Rows& undisturbed) {
+                    if (!fault.after_a_commit()) {
+                        EXPECT_EQ(std::exchange(told, {}), then("是否打印工资表?"));
+                        EXPECT_EQ(std::filesystem::exists(slips), prints);
+                    }
+                    EXPECT_EQ(stored_state(), undisturbed);
+                },
+            .tidy =
+                [&] {
+                    if (wages.is_open())
+                        wages.close();
+                    told.clear();
+                },
+        });
+        EXPECT_GT(steps, 10);
+        EXPECT_THAT(postings(), ElementsAre("202403|张伟|25000", "202403|李娜|0", "202403|王'𠮷~|0",
+                                            "202403|新来的|0"));
+        EXPECT_THAT(rows_of("SELECT gz2 FROM wage_sheet ORDER BY id"),
+                    ElementsAre("25000", "0", "0", "0"));
+        EXPECT_THAT(tables_changed_since(before), ElementsAre("payout_doc", "wage_sheet"));
+    }
+};
+
+TEST_F(SweptSave, ThatFailsAtAnyStepIsToldAsItEndedAndCanBeTriedAgain) {
+    sweep([this] { wages.click("cb_3"); }, {});
 }
 
-TEST_F(Save, ThatFailsOnClosingKeepsTheWindowAndTheTypedPay) {
-    wages.type("\n");
-    const Rows before = stored_state();
-    Texts told;
-    const auto clerk = message_box_seam.replace([&](const MessageBox& box) {
-        told.push_back(box.text);
-        return static_cast<int>(box.text == closing_question ? Answer::Yes : Answer::No);
-    });
-    const int faults = sweep_faults([this] { wages.close(); },
-                                    [this, &told] {
-                                        EXPECT_THAT(std::exchange(told, {}),
-                                                    ElementsAre(closing_question, "保存失败!"));
-                                        ASSERT_TRUE(wages.is_open());
-                                        EXPECT_EQ(shown({"gz2"}).front(), "250");
-                                        EXPECT_TRUE(grid().has_changes());
-                                    });
-    EXPECT_GT(faults, 10);
-    EXPECT_THAT(told, ElementsAre(closing_question, "是否打印工资表?"));
-    EXPECT_FALSE(wages.is_open());
-    expect_posted("25000");
-    EXPECT_THAT(tables_changed_since(before), ElementsAre("payout_doc", "wage_sheet"));
+TEST_F(SweptSave, OnClosingThatFailsAtAnyStepKeepsTheWindowUntilItHasStored) {
+    sweep([this] { wages.close(); }, {closing_question});
+}
+
+TEST_F(SweptSave, WhosePaySlipsCannotBeReadIsToldThatTheTableWasStored) {
+    sweep([this] { wages.click("cb_3"); }, {}, true);
 }
 
 /// Leaves in `wage_sheet` what another running copy leaves when it saves a month for one employee.

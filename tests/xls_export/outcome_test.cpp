@@ -59,7 +59,10 @@ TEST_F(Outcome, AnEarlierFileIsReplacedOnlyWithConsent) {
 TEST_F(Outcome, APathThatCannotBeWrittenOrAMissingSourceIsRefused) {
     for (const fs::path& path : {fs::path(), folder.path(), folder.path() / "none" / "a.xls"})
         EXPECT_EQ(converter.of_export(small, path), -1) << path;
-    EXPECT_EQ(messages, Texts(3, "指定的文件路径不能写入数据,请检查!"));
+    const std::string refusal = "指定的文件路径不能写入数据,请检查!";
+    EXPECT_EQ(messages,
+              (Texts{refusal, refusal + "\n这是一个文件夹: " + folder.path().string(),
+                     refusal + "\n文件夹不存在: " + folder.path().string() + "/none/a.xls"}));
 
     EXPECT_EQ(converter.of_export(nullptr, file), -1);
     EXPECT_EQ(messages.back(), "数据窗口未指定或数据窗口已被关闭!");
@@ -70,7 +73,8 @@ TEST_F(Outcome, AFailureIsReportedAndKeepsTheEarlierFile) {
     EXPECT_EQ(refusal_of(numbers(1, 257)), "报表的列数不能大于256列,生成文件失败!");
     EXPECT_EQ(refusal_of(numbers(65'536, 1)), "报表的行数不能大于65536行,生成文件失败!");
     const FullDisk full(20'000);
-    EXPECT_EQ(refusal_of(numbers(1'000, 5)), "写入文件失败,报表没有导出!请检查磁盘空间。");
+    EXPECT_EQ(refusal_of(numbers(1'000, 5)),
+              "写入文件失败,报表没有导出!请检查磁盘空间。\n磁盘空间不足: " + file.string());
 }
 
 TEST_F(Outcome, TheLastRowAndColumnOfASheetAreUsed) {

@@ -100,7 +100,7 @@ TEST_F(Workbook, FindsItsSheetsBehindAContinuedListOfReferences) {
 }
 
 TEST_F(Workbook, OpensOneFileThatCanBeWritten) {
-    const std::string cannot_open = "提示: 可能其它程序正在打开该文件!\r\n打开文件失败!";
+    const std::string cannot_open = "提示: 可能其它程序正在打开该文件!\r\n打开文件失败!\n";
     const auto path = folder.path() / "a.xls";
     EXPECT_EQ(workbook.of_open_file(""), -1);
     EXPECT_EQ(workbook.of_open_file(folder.path() / "missing" / "a.xls"), -1);
@@ -109,8 +109,12 @@ TEST_F(Workbook, OpensOneFileThatCanBeWritten) {
     EXPECT_EQ(workbook.of_open_file(path), 1);
     EXPECT_EQ(workbook.of_open_file(path), -1);
 
-    EXPECT_THAT(take_messages(), ElementsAre("提示: 必须指定文件名称!", cannot_open, cannot_open,
-                                             "提示: 当前文件还没有被保存!"));
+    EXPECT_THAT(
+        take_messages(),
+        ElementsAre("提示: 必须指定文件名称!",
+                    cannot_open + "文件夹不存在: " + (folder.path() / "missing/a.xls").string(),
+                    cannot_open + "这是一个文件夹: " + folder.path().string(),
+                    "提示: 当前文件还没有被保存!"));
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
@@ -125,6 +129,7 @@ TEST_F(Workbook, LeavesTheEarlierFileWhereverTheDiskFills) {
             return std::array{next.of_close_file(), next.of_close_file()};
         }();
         EXPECT_THAT(results, ElementsAre(-1, -1));
+        EXPECT_TRUE(next.close_failure() != nullptr && next.close_failure()->is_disk_full());
         EXPECT_EQ(read_file(file()), "last month");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
     }

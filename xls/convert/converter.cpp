@@ -31,6 +31,31 @@ bool may_replace(const std::filesystem::path& path) {
                        Buttons::YesNo) == yes;
 }
 
+/// Whether a file can be written at `path`; if not, the operator has been told why.
+bool can_write(const std::filesystem::path& path) {
+    std::string refusal = "指定的文件路径不能写入数据,请检查!";
+    try {
+        if (!path.empty()) {
+            check_replaceable(path);
+            return true;
+        }
+    } catch (const FileError& error) {
+        refusal += "\n" + std::string(error.what());
+    }
+    refuse_with(std::move(refusal));
+    return false;
+}
+
+/// The disk is blamed only when the system blames it.
+std::string write_failure(const FileError* failure) {
+    std::string text = "写入文件失败,报表没有导出!";
+    if (failure == nullptr)
+        return text;
+    if (failure->is_disk_full())
+        text += "请检查磁盘空间。";
+    return text + "\n" + failure->what();
+}
+
 /// The progress window is gone by the time that this returns or throws.
 void write_workbook(DataStore& source, int current_row, const ExportOptions& options,
                     n_xls_workbook& workbook) {
@@ -42,7 +67,7 @@ void write_workbook(DataStore& source, int current_row, const ExportOptions& opt
 
     write_report(source, current_row, options, workbook);
     if (workbook.of_close_file() != 1)
-        throw RuntimeError("写入文件失败,报表没有导出!请检查磁盘空间。");
+        throw RuntimeError(write_failure(workbook.close_failure()));
 }
 
 } // namespace
@@ -89,10 +114,8 @@ Color n_cst_vo2dezer::of_get_system_color(Color colour) {
 
 int n_cst_vo2dezer::run(DataStore& source, int current_row,
                         const std::filesystem::path& path) const {
-    if (!may_replace(path))
+    if (!may_replace(path) || !can_write(path))
         return refused;
-    if (!can_replace_file(path))
-        return refuse_with("指定的文件路径不能写入数据,请检查!");
     try {
         n_xls_workbook workbook;
         if (workbook.of_open_file(path) != 1)

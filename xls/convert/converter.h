@@ -30,8 +30,9 @@ public:
     /// The class of a window that stays open while the file is written, and its parameter.
     void of_set_progress_window(std::string window, std::string text);
 
-    /// Asks before it replaces a file, and tells the operator the outcome. Answers 1, or -1 with
-    /// whatever was at `path` untouched. The cell being typed is accepted first.
+    /// Asks before it replaces a file, and tells the operator the outcome; a file that cannot be
+    /// written is refused with the system's reason and the path. Answers 1, or -1 with whatever
+    /// was at `path` untouched. The cell being typed is accepted first.
     int of_export(DataWindow* source, const std::filesystem::path& path) const;
     /// The same off the screen, where the first row counts as the current one.
     int of_export(DataStore& source, const std::filesystem::path& path) const;

@@ -36,8 +36,9 @@ int n_xls_workbook::of_open_file(const std::filesystem::path& path) {
         return refuse_to_open("当前文件还没有被保存!");
     try {
         iole_storage = std::make_unique<Storage>(path);
-    } catch (const FileError&) {
-        return refuse_to_open("可能其它程序正在打开该文件!\r\n打开文件失败!");
+    } catch (const FileError& error) {
+        return refuse_to_open("可能其它程序正在打开该文件!\r\n打开文件失败!\n" +
+                              std::string(error.what()));
     }
     was_opened_ = true;
     of_reset_palette();
@@ -72,7 +73,8 @@ int n_xls_workbook::of_write_stream(Storage& storage) {
         stream.close_stream();
         storage.close_storage();
         return 1;
-    } catch (const FileError&) {
+    } catch (const FileError& failure) {
+        close_failure_ = failure;
         return -1;
     }
 }

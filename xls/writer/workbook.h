@@ -1,9 +1,12 @@
 #pragma once
 
+#include "runtime/platform/files.h"
 #include "xls/writer/book/format_registry.h"
 #include "xls/writer/book/palette.h"
 #include "xls/writer/book/shared_strings.h"
 #include "xls/writer/worksheet.h"
+
+#include <optional>
 
 namespace velquist {
 class Storage;
@@ -34,6 +37,8 @@ public:
     /// Writes the file: 1, or -1 without a message and without leaving a part of it. The sheets
     /// cannot be used afterwards. Without an open file it writes nothing and repeats its result.
     int of_close_file();
+    /// Why `of_close_file` answered -1; null while it has not.
+    const FileError* close_failure() const { return close_failure_ ? &*close_failure_ : nullptr; }
 
     /// Null after a message if applications would reject the name. A blank name gives "Sheet"
     /// and the sheet's number. The workbook owns the sheet.
@@ -123,6 +128,7 @@ private:
     std::unique_ptr<Storage> iole_storage;
     bool was_opened_ = false;
     int close_result_ = 1;
+    std::optional<FileError> close_failure_;
 };
 
 } // namespace velquist::xls

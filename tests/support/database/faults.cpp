@@ -121,9 +121,10 @@ private:
 
 int sweep_every_fault(const SweptAction& action) {
     const StoredRows kept("kept_before_");
-    const Rows before = stored_state();
-
+    // Taken after `arrange`, which may store what comes before the action, such as a drawn
+    // number, and does so alike on every run.
     action.arrange();
+    const Rows before = stored_state();
     int steps = 0;
     int commits = 0;
     {

@@ -50,7 +50,8 @@ struct Fault {
 
 /// An action of the operator's, with what the sweep needs to run it again and again.
 struct SweptAction {
-    /// Brings the windows to the moment before the action, from the stored rows before it.
+    /// Brings the windows to the moment before the action, from the stored rows before it. What it
+    /// stores itself, the same on every run, counts as stored before the action.
     std::function<void()> arrange = [] {};
     std::function<void()> act;
     /// Checks what the operator was told and what the screen shows after `fault`.
