@@ -93,8 +93,8 @@ int main() {
     using namespace velquist::bench;
     velquist::test::use_off_screen_display();
     print_growth(
-        "balance_growth_10x", [] { return statistics_and_collection(10'000); },
-        [] { return statistics_and_collection(1'000); },
+        "balance_growth_10x", [] { return statistics_and_collection(20'000); },
+        [] { return statistics_and_collection(2'000); },
         [] { return statistics_and_collection(1); }, at_most(15));
     return exit_status();
 }
