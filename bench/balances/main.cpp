@@ -20,6 +20,8 @@ constexpr int months = 24;
 class Ledger : test::TestDatabase {
 public:
     explicit Ledger(int staff) {
+        // One commit: the set-up is no part of the figure, and a commit a statement is slow.
+        Transaction whole_ledger;
         run_sql("INSERT INTO employee (empbh, empname, bmmc) WITH RECURSIVE n(i) AS "
                 "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                 "SELECT 100000 + i, '职工' || i, '一车间' FROM n",
@@ -40,6 +42,7 @@ public:
             run_sql("INSERT INTO payout_entry (bh, rq, staff_count) VALUES (?, ?, ?)",
                     {document, DateTime{relative_date(first, 4)}, staff});
         }
+        whole_ledger.commit();
     }
 };
 
@@ -89,7 +92,9 @@ double statistics_and_collection(int staff) {
 int main() {
     using namespace velquist::bench;
     velquist::test::use_off_screen_display();
-    print_ratio(
-        "balance_growth_10x", [] { return statistics_and_collection(10'000); },
-        [] { return statistics_and_collection(1'000); });
+    print_growth(
+        "balance_growth_10x", [] { return statistics_and_collection(20'000); },
+        [] { return statistics_and_collection(2'000); },
+        [] { return statistics_and_collection(1); }, at_most(15));
+    return exit_status();
 }

@@ -19,6 +19,8 @@ using test::run_sql;
 class Works : test::TestDatabase {
 public:
     explicit Works(int staff) : staff_(staff) {
+        // One commit: the set-up is no part of the figure, and a commit a statement is slow.
+        Transaction whole_works;
         run_sql("INSERT INTO employee (empbh, empname, bmmc) WITH RECURSIVE n(i) AS "
                 "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                 "SELECT 100000 + i, '职工' || i, '一车间' FROM n",
@@ -36,6 +38,7 @@ public:
                         " (bh, rq, empname, je) SELECT '1', ?, empname, 12345678901 FROM employee",
                     {DateTime{{2024, 3, day}}});
         }
+        whole_works.commit();
     }
 
     void require_march_stored() const {
@@ -119,9 +122,13 @@ int main() {
     velquist::test::use_off_screen_display();
     print_ratio(
         "month_vs_odbc_floor", [] { return whole_month(10'000); },
-        [] { return odbc_floor(10'000); });
+        [] { return odbc_floor(10'000); }, at_most(8));
+    print_growth(
+        "month_growth_10x", [] { return whole_month(30'000); }, [] { return whole_month(3'000); },
+        [] { return whole_month(1); }, at_most(15));
+    // Both sides make the same edits, so there is no fixed cost to take off.
     print_ratio(
-        "month_growth_10x", [] { return whole_month(30'000); }, [] { return whole_month(3'000); });
-    print_ratio(
-        "edit_growth_100x", [] { return cell_edits(10'000); }, [] { return cell_edits(100); });
+        "edit_growth_100x", [] { return cell_edits(10'000); }, [] { return cell_edits(100); },
+        at_most(2));
+    return exit_status();
 }

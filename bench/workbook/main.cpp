@@ -38,7 +38,8 @@ double seconds_for(int rows) {
 } // namespace
 
 int main() {
-    bench::print_ratio(
+    bench::print_growth(
         "workbook_growth_10x", [] { return seconds_for(60'000); },
-        [] { return seconds_for(6'000); });
+        [] { return seconds_for(6'000); }, [] { return seconds_for(0); }, bench::at_most(20));
+    return bench::exit_status();
 }
