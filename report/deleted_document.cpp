@@ -1,6 +1,6 @@
 #include "report/deleted_document.h"
 
-#include "runtime/core/message_box.h"
+#include "runtime/sql/transaction.h"
 
 namespace velquist::report {
 
@@ -13,13 +13,8 @@ void show_deletion(DataStore& list, const std::string& number, const std::functi
     }
     // The rows are gone from the database already; the list has nothing to write.
     list.reset_update();
-    try {
-        query();
-    } catch (const RuntimeError& error) {
-        // Told as a plain failure, a committed delete would pass for one that did not happen.
-        message_box(
-            {.title = "提示", .text = words, .icon = Icon::Exclamation, .detail = error.what()});
-    }
+    // Told as a plain failure, a committed delete would pass for one that did not happen.
+    try_after_commit(query, words);
 }
 
 } // namespace velquist::report

@@ -75,16 +75,10 @@ bool w_finance_outlay::save() {
 }
 
 void w_finance_outlay::print_form() const {
-    try {
-        print_collection_form(head());
-    } catch (const RuntimeError& error) {
-        // The document is stored by now: a form that cannot be printed must not make it look
-        // unsaved, and the operator, taking it for lost, pay twice.
-        message_box({.title = "提示",
-                     .text = "单据已保存，但工资领取单未能打印。",
-                     .icon = Icon::Exclamation,
-                     .detail = error.what()});
-    }
+    // The document is stored by now: a form that cannot be printed must not make it look
+    // unsaved, and the operator, taking it for lost, pay twice.
+    try_after_commit([this] { print_collection_form(head()); },
+                     "单据已保存，但工资领取单未能打印。");
 }
 
 } // namespace velquist::calvix

@@ -72,17 +72,9 @@ private:
     /// The document is stored by now: a list that cannot be read again must not make it look
     /// unsaved, and the operator, taking it for lost, enter it twice.
     void refresh_list() const {
-        DocumentList* list = kind_.list.get();
-        if (!list)
-            return;
-        try {
-            list->query();
-        } catch (const RuntimeError& error) {
-            message_box({.title = "提示",
-                         .text = "单据已保存，但单据列表未能刷新，请稍后重新查询。",
-                         .icon = Icon::Exclamation,
-                         .detail = error.what()});
-        }
+        if (DocumentList* list = kind_.list.get())
+            try_after_commit([list] { list->query(); },
+                             "单据已保存，但单据列表未能刷新，请稍后重新查询。");
     }
 
     WorkDocument kind_;

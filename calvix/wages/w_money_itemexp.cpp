@@ -43,19 +43,15 @@ void w_money_itemexp::switch_category() {
     if (dw_1.has_changes() &&
         !offer_to_save("", "是否保存修改过的工资表计算公式?", [&] { return stored = store(); }))
         return;
-    try {
-        dw_1.retrieve(chosen);
-    } catch (const RuntimeError& error) {
-        if (!stored)
-            throw;
-        // The rows on show are those just stored, and the list still names their category.
-        message_box({.title = "提示",
-                     .text = "“" + category_ + "”的工资项目及计算公式已保存，但“" + chosen +
-                             "”的工资项目未能读出，请重新选择工资类别。",
-                     .icon = Icon::Exclamation,
-                     .detail = error.what()});
+    const auto read_chosen = [&] { dw_1.retrieve(chosen); };
+    // After a save, the rows on show stay those just stored, and the list still names their
+    // category.
+    const std::string stored_but_unread = "“" + category_ + "”的工资项目及计算公式已保存，但“" +
+                                          chosen + "”的工资项目未能读出，请重新选择工资类别。";
+    if (!stored)
+        read_chosen();
+    else if (!try_after_commit(read_chosen, stored_but_unread))
         return;
-    }
     category_ = chosen;
     ddlb_2.set_text(chosen);
 }

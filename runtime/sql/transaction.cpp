@@ -36,4 +36,15 @@ bool try_save(const std::function<void()>& work, const FailureNotice& notice) {
     }
 }
 
+bool try_after_commit(const std::function<void()>& follow_up, const std::string& words) {
+    try {
+        follow_up();
+        return true;
+    } catch (const RuntimeError& error) {
+        message_box(
+            {.title = "提示", .text = words, .icon = Icon::Exclamation, .detail = error.what()});
+        return false;
+    }
+}
+
 } // namespace velquist

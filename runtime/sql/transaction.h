@@ -42,4 +42,10 @@ struct FailureNotice {
 /// rolls back, then shows the notice with the error's text as its detail, and gives false.
 [[nodiscard]] bool try_save(const std::function<void()>& work, const FailureNotice& notice = {});
 
+/// Runs `follow_up`, which comes after a change has committed: a read that refreshes what is shown,
+/// a print. If that throws a `RuntimeError`, it shows `words`, which say that the change is stored
+/// and what could not follow, with the error as their detail, and gives false. A committed change
+/// is never reported as failed.
+bool try_after_commit(const std::function<void()>& follow_up, const std::string& words);
+
 } // namespace velquist

@@ -87,18 +87,12 @@ void w_emp_user::save_operators() {
 /// The operators are stored by now: a list that cannot be read again must not make them look
 /// unsaved. Nor may it offer names that are gone, so it is left empty until the window reopens.
 bool w_emp_user::refresh_operator_names() {
-    try {
-        ddlb_1.set_items(operator_names());
+    if (try_after_commit([this] { ddlb_1.set_items(operator_names()); },
+                         "操作员已保存，但操作权限页的操作员名单未能刷新，"
+                         "请关闭本窗口后重新打开，再设置权限。"))
         return true;
-    } catch (const RuntimeError& error) {
-        ddlb_1.set_items({});
-        message_box({.title = "提示",
-                     .text = "操作员已保存，但操作权限页的操作员名单未能刷新，"
-                             "请关闭本窗口后重新打开，再设置权限。",
-                     .icon = Icon::Exclamation,
-                     .detail = error.what()});
-        return false;
-    }
+    ddlb_1.set_items({});
+    return false;
 }
 
 Layout w_emp_user::rights_page() {

@@ -64,17 +64,10 @@ bool w_personnel_records::save() {
     if (!try_save([this] { store_staff(dw_1); }))
         return false;
     // The staff are stored by now, whether or not the departments can be read again.
-    try {
-        dw_1.get_child("bmmc").retrieve();
-    } catch (const RuntimeError& error) {
-        message_box(
-            {.title = "提示",
-             .text = "职工档案已保存，但部门列表未能刷新，重新打开本窗口后即显示新的部门列表。",
-             .icon = Icon::Exclamation,
-             .detail = error.what()});
-        return true;
-    }
-    message_box("提示", "保存成功!");
+    if (try_after_commit(
+            [this] { dw_1.get_child("bmmc").retrieve(); },
+            "职工档案已保存，但部门列表未能刷新，重新打开本窗口后即显示新的部门列表。"))
+        message_box("提示", "保存成功!");
     return true;
 }
 
