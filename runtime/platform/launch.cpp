@@ -49,7 +49,7 @@ Launched spawn(const std::vector<std::string>& command) {
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0)
         return false;
-    const Launched launched(true);
+    Launched launched(true);
     std::thread([child, launched] {
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
