@@ -184,10 +184,9 @@ TEST_F(Operators, EveryFaultInSavingTheListIsToldForWhatItIs) {
     edit();
     const Texts typed = grid.rows();
     const Rows before = stored_state();
-    // What each run showed, the undisturbed one first; and the window opened afresh after a
-    // fault that came once the list was stored.
+    // What each run showed, the undisturbed one first.
     std::vector<Texts> told;
-    std::vector<Texts> reopened;
+    int faults_after_the_commit = 0;
     const auto reopen = [&] {
         window.close();
         open(windows::w_emp_user);
@@ -214,23 +213,21 @@ TEST_F(Operators, EveryFaultInSavingTheListIsToldForWhatItIs) {
                 EXPECT_EQ(told.back(), Texts{names_unread});
                 EXPECT_FALSE(grid->has_changes());
                 EXPECT_EQ(window.control<DropDownList>("ddlb_1").items(), Texts{});
-                reopened.push_back(reopen());
+                ++faults_after_the_commit;
             },
         .after_retry =
             [&](const Fault&, const Rows& undisturbed) {
                 EXPECT_EQ(told.back(), Texts{list_saved});
                 EXPECT_EQ(stored_state(), undisturbed);
             },
+        .shown_later = reopen,
     });
 
     EXPECT_GT(steps, 3);
     EXPECT_EQ(told.front(), Texts{list_saved});
-    EXPECT_FALSE(reopened.empty()) << "no fault came after the commit";
+    EXPECT_GT(faults_after_the_commit, 0);
     EXPECT_EQ(accounts(), (Rows{"0000|系统管理员|", "0001|王主管|YWJj", "0003|赵文员|"}));
     EXPECT_EQ(tables_changed_since(before), (Texts{"operator_account", "operator_right"}));
-    const Texts clean = reopen();
-    for (const Texts& shown : reopened)
-        EXPECT_EQ(shown, clean);
 }
 
 TEST_F(Operators, EveryFaultInSavingRightsIsReportedAndLeavesThemOnScreen) {

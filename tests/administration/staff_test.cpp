@@ -74,7 +74,7 @@ TEST_F(Staff, AnEditedListIsStoredWhollyOrNotAtAllAndTheDepartmentsFollow) {
     const Texts typed = grid.rows();
     const Rows before = stored_state();
     std::vector<Texts> told;
-    std::vector<Texts> reopened;
+    int faults_after_the_commit = 0;
 
     const int steps = sweep_every_fault({
         .arrange = edit,
@@ -94,7 +94,7 @@ TEST_F(Staff, AnEditedListIsStoredWhollyOrNotAtAllAndTheDepartmentsFollow) {
                 }
                 EXPECT_EQ(told.back(), Texts{departments_unread});
                 EXPECT_FALSE(grid->has_changes());
-                reopened.push_back(reopened_list());
+                ++faults_after_the_commit;
             },
         .after_retry =
             [&](const Fault&, const Rows& undisturbed) {
@@ -102,11 +102,12 @@ TEST_F(Staff, AnEditedListIsStoredWhollyOrNotAtAllAndTheDepartmentsFollow) {
                 EXPECT_EQ(grid.choices(1, "bmmc"), department_names());
                 EXPECT_EQ(stored_state(), undisturbed);
             },
+        .shown_later = [&] { return reopened_list(); },
     });
 
     EXPECT_GT(steps, 0);
     EXPECT_EQ(told.front(), Texts{"保存成功!"});
-    EXPECT_FALSE(reopened.empty()) << "no fault came after the commit";
+    EXPECT_GT(faults_after_the_commit, 0);
     EXPECT_EQ(tables_changed_since(before), (Texts{"department", "employee"}));
     EXPECT_EQ(stored_staff(),
               (Rows{"1001|李秀英|一车间|普通工资|200", "1002|张建国|一车间|普通工资|100",
@@ -115,9 +116,6 @@ TEST_F(Staff, AnEditedListIsStoredWhollyOrNotAtAllAndTheDepartmentsFollow) {
     EXPECT_EQ(active_staff_names(), (Texts{"欧阳志强", "张建国", "𠮷田'~"}));
     EXPECT_EQ(names_from(definitions::dw_crm_empquery_bmmc, {"一车间", flag_yes}),
               (Texts{"欧阳志强", "张建国"}));
-    const Texts clean = reopened_list();
-    for (const Texts& shown : reopened)
-        EXPECT_EQ(shown, clean);
     window.click("cb_4");
     EXPECT_FALSE(window.is_open());
 }
@@ -130,7 +128,7 @@ TEST_F(Staff, ARenameSavedOnClosingIsToldForWhatItIs) {
     rename();
     const Texts typed = grid.rows();
     std::vector<Texts> told;
-    std::vector<Texts> reopened;
+    int faults_after_the_commit = 0;
 
     const int steps = sweep_every_fault({
         .arrange = rename,
@@ -150,7 +148,7 @@ TEST_F(Staff, ARenameSavedOnClosingIsToldForWhatItIs) {
                 }
                 EXPECT_EQ(told.back(), (Texts{unsaved, departments_unread}));
                 EXPECT_FALSE(window.is_open());
-                reopened.push_back(reopened_list());
+                ++faults_after_the_commit;
             },
         .after_retry =
             [&](const Fault&, const Rows& undisturbed) {
@@ -158,15 +156,13 @@ TEST_F(Staff, ARenameSavedOnClosingIsToldForWhatItIs) {
                 EXPECT_FALSE(window.is_open());
                 EXPECT_EQ(stored_state(), undisturbed);
             },
+        .shown_later = [&] { return reopened_list(); },
     });
 
     EXPECT_GT(steps, 0);
     EXPECT_EQ(told.front(), (Texts{unsaved, "保存成功!"}));
-    EXPECT_FALSE(reopened.empty()) << "no fault came after the commit";
+    EXPECT_GT(faults_after_the_commit, 0);
     EXPECT_EQ(stored_staff().at(1), "1002|李秀兰|一车间|普通工资|100");
-    const Texts clean = reopened_list();
-    for (const Texts& shown : reopened)
-        EXPECT_EQ(shown, clean);
 }
 
 TEST_F(Staff, AGapOrADuplicateIsRefusedWithTheCursorOnIt) {

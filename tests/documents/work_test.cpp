@@ -142,7 +142,7 @@ TEST_F(PieceRate, AFailedSaveStoresNothingAndCanBeRepeatedAndAStoredOneIsToldAsS
     const GridDriver listed(list);
     const Rows before = stored_state();
     Texts typed;
-    std::vector<Texts> refreshed_later;
+    int faults_after_the_commit = 0;
     const int steps = sweep_every_fault({
         .arrange =
             [&] {
@@ -164,8 +164,12 @@ TEST_F(PieceRate, AFailedSaveStoresNothingAndCanBeRepeatedAndAStoredOneIsToldAsS
                 EXPECT_EQ(take_messages(), Texts{stored_but_not_listed});
                 EXPECT_FALSE(piece_rate.is_open());
                 EXPECT_EQ(listed->row_count(), 0);
+                ++faults_after_the_commit;
+            },
+        .shown_later =
+            [&] {
                 list.click("cb_6");
-                refreshed_later.push_back(listed.rows());
+                return listed.rows();
             },
         .tidy =
             [&] {
@@ -177,10 +181,7 @@ TEST_F(PieceRate, AFailedSaveStoresNothingAndCanBeRepeatedAndAStoredOneIsToldAsS
             },
     });
     EXPECT_GT(steps, 10);
-    EXPECT_EQ(refreshed_later.size(), 1U);
-    list.click("cb_6");
-    for (const Texts& refreshed : refreshed_later)
-        EXPECT_EQ(refreshed, listed.rows());
+    EXPECT_EQ(faults_after_the_commit, 1);
 
     const std::string number = "20240307-0002";
     EXPECT_EQ(rows_of("SELECT bh, idbh, empbh, splb, gxmc, gxjj, sl, je FROM piece_doc"
@@ -237,7 +238,7 @@ TEST_F(Hourly, AFailedSaveOnClosingKeepsTheWindowAndItsWorkAndAStoredOneIsToldAs
     const GridDriver grid(hourly);
     const Rows before = stored_state();
     Texts typed;
-    std::vector<Texts> refreshed_later;
+    int faults_after_the_commit = 0;
     const int steps = sweep_every_fault({
         .arrange =
             [&] {
@@ -265,14 +266,18 @@ TEST_F(Hourly, AFailedSaveOnClosingKeepsTheWindowAndItsWorkAndAStoredOneIsToldAs
                 EXPECT_EQ(take_messages(), (Texts{closing_question, stored_but_not_listed}));
                 EXPECT_FALSE(hourly.is_open());
                 EXPECT_EQ(listed->row_count(), 0);
-                list.click("cb_6");
-                refreshed_later.push_back(listed.rows());
+                ++faults_after_the_commit;
             },
         .after_retry =
             [&](const Fault&, const Rows& undisturbed) {
                 EXPECT_EQ(take_messages(), Texts{closing_question});
                 EXPECT_FALSE(hourly.is_open());
                 EXPECT_EQ(stored_state(), undisturbed);
+            },
+        .shown_later =
+            [&] {
+                list.click("cb_6");
+                return listed.rows();
             },
         .tidy =
             [&] {
@@ -284,11 +289,9 @@ TEST_F(Hourly, AFailedSaveOnClosingKeepsTheWindowAndItsWorkAndAStoredOneIsToldAs
             },
     });
     EXPECT_GT(steps, 8);
-    EXPECT_EQ(refreshed_later.size(), 1U);
+    EXPECT_EQ(faults_after_the_commit, 1);
     list.click("cb_6");
     EXPECT_EQ(listed->row_count(), 2);
-    for (const Texts& refreshed : refreshed_later)
-        EXPECT_EQ(refreshed, listed.rows());
 
     EXPECT_EQ(take_messages(), Texts{});
     EXPECT_EQ(

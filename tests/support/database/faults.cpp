@@ -101,6 +101,7 @@ int sweep_every_fault(const SweptAction& action) {
     }
     const Rows undisturbed = stored_state();
     const StoredRows kept_undisturbed("kept_after_");
+    const Rows shown_undisturbed = action.shown_later ? action.shown_later() : Rows{};
     action.tidy();
 
     // What the rows must be after a failure between two commits, by the commits passed.
@@ -135,6 +136,9 @@ int sweep_every_fault(const SweptAction& action) {
                 action.after_retry(fault, undisturbed);
             else
                 EXPECT_EQ(stored_state(), undisturbed) << "after the retry";
+        }
+        if (action.shown_later) {
+            EXPECT_EQ(action.shown_later(), shown_undisturbed) << "when looked at later";
         }
         action.tidy();
         if (::testing::Test::HasFailure())

@@ -55,6 +55,10 @@ struct SweptAction {
     /// Checks the stored rows after the retry; unless set, they must be those of an undisturbed
     /// run.
     std::function<void(const Fault&, const Rows& undisturbed)> after_retry;
+    /// What a later look shows: the window opened afresh, or its list queried again. If set, it is
+    /// called at the end of every run, and must show after each what it shows after the
+    /// undisturbed run.
+    std::function<Rows()> shown_later;
     /// Closes whatever the action and its retry left open.
     std::function<void()> tidy = [] {};
 };
@@ -63,9 +67,9 @@ struct SweptAction {
 /// after them included, putting every stored row back as it was before each run. After a failure
 /// it expects that no transaction is open, and that the stored rows are those before the action
 /// when no commit had passed, those of the undisturbed run when every commit had, and in between
-/// the same for every step between the same two commits. It calls `after_failure`, and unless
-/// everything had been stored, retries. It leaves the stored rows of the undisturbed run, and
-/// gives the number of steps swept.
+/// the same for every step between the same two commits. It calls `after_failure`, unless
+/// everything had been stored retries, and compares what is `shown_later`. It leaves the stored
+/// rows of the undisturbed run, and gives the number of steps swept.
 int sweep_every_fault(const SweptAction& action);
 
 } // namespace velquist::test
