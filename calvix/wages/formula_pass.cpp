@@ -3,6 +3,7 @@
 #include "runtime/core/text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace velquist::calvix {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 /// So many rows, and so many items of each, name a difference well enough for a question.
 constexpr std::size_t rows_named = 3;
 constexpr std::size_t items_named = 4;
+/// And so many failures, each on a line of its own.
+constexpr std::size_t failures_named = 3;
 
 std::string item_text(const WageItem& item) {
     return item.code + " " + item.name.value_or("");
@@ -51,6 +54,10 @@ std::string affected_staff(const FormulaFailure& failure) {
     return "（" + failure.employee + others + "）";
 }
 
+std::string failure_text(const FormulaFailure& failure) {
+    return failure.item + affected_staff(failure) + "：" + failure.reason;
+}
+
 } // namespace
 
 FormulaPass::FormulaPass(DataStore& table, const WageItems& items) : table_(table) {
@@ -67,24 +74,33 @@ FormulaPass::FormulaPass(DataStore& table, const WageItems& items) : table_(tabl
     }
 }
 
-void FormulaPass::recalculate(int row) {
+FormulaFailures FormulaPass::recalculate(int row) {
+    FormulaFailures failed;
+    if (row <= 0)
+        return failed;
     for (Formula& formula : formulas_) {
-        if (formula.expression && row > 0)
-            apply(formula, row);
+        if (!formula.expression)
+            continue;
+        if (auto failure = apply(formula, row))
+            failed.push_back(std::move(*failure));
     }
+    return failed;
 }
 
-void FormulaPass::apply(Formula& formula, int row) {
+std::optional<FormulaFailure> FormulaPass::apply(Formula& formula, int row) {
     try {
         const Decimal amount = amount_from(table_.evaluate(*formula.expression, row));
         table_.set_item(row, formula.column, amount);
+        return std::nullopt;
     } catch (const RuntimeError& error) {
+        FormulaFailure failure{.item = formula.item,
+                               .reason = error.what(),
+                               .employee = table_.get_item_string(row, "empname").value_or("")};
         if (formula.failure)
             ++formula.failure->rows;
         else
-            formula.failure = {.item = formula.item,
-                               .reason = error.what(),
-                               .employee = table_.get_item_string(row, "empname").value_or("")};
+            formula.failure = failure;
+        return failure;
     }
 }
 
@@ -97,19 +113,28 @@ FormulaFailures FormulaPass::failures() const {
     return failures;
 }
 
+FormulaFailures FormulaPass::unreadable() const {
+    FormulaFailures unreadable;
+    for (const Formula& formula : formulas_) {
+        if (!formula.expression)
+            unreadable.push_back(*formula.failure);
+    }
+    return unreadable;
+}
+
 std::string describe_failures(const FormulaFailures& failures) {
     std::string text = "下列工资项目的公式无法计算，金额保持不变：\n";
     for (const FormulaFailure& failure : failures)
-        text += "\n" + failure.item + affected_staff(failure) + "：" + failure.reason;
+        text += "\n" + failure_text(failure);
     return text;
 }
 
 Recalculation recalculate_copy(const DataStore& table, const WageItems& items) {
     DataStore copy = copy_of_rows(table);
     FormulaPass pass(copy, items);
-    Recalculation recalculation;
+    Recalculation recalculation{.failures = pass.unreadable()};
     for (int row = 1; row <= copy.row_count(); ++row) {
-        pass.recalculate(row);
+        std::ranges::move(pass.recalculate(row), std::back_inserter(recalculation.failures));
         for (const WageItem& item : items) {
             if (item.formula.empty())
                 continue;
@@ -126,7 +151,6 @@ Recalculation recalculate_copy(const DataStore& table, const WageItems& items) {
                  .item = item_text(item)});
         }
     }
-    recalculation.failures = pass.failures();
     return recalculation;
 }
 
@@ -159,6 +183,17 @@ std::string describe_differences(const Recalculation& recalculation) {
             text += " 等 " + std::to_string(row.items.size()) + " 项";
     }
     if (rows.size() > rows_named)
+        text += "\n……";
+    return text;
+}
+
+std::string describe_uncomputed(const Recalculation& recalculation) {
+    const FormulaFailures& failures = recalculation.failures;
+    std::string text =
+        "按当前的计算公式，有 " + std::to_string(failures.size()) + " 处无法计算：\n";
+    for (std::size_t place = 0; place < failures.size() && place < failures_named; ++place)
+        text += "\n" + failure_text(failures[place]);
+    if (failures.size() > failures_named)
         text += "\n……";
     return text;
 }

@@ -31,11 +31,13 @@ class FormulaPass {
 public:
     FormulaPass(DataStore& table, const WageItems& items);
 
-    /// Does nothing for row 0.
-    void recalculate(int row);
+    /// Gives the formulas that failed for this row, in item order. Does nothing for row 0.
+    FormulaFailures recalculate(int row);
 
     /// At most one for each item: the first that it met.
     FormulaFailures failures() const;
+    /// Those that cannot even be read, and so are computed for no row.
+    FormulaFailures unreadable() const;
 
 private:
     struct Formula {
@@ -45,7 +47,7 @@ private:
         std::optional<FormulaFailure> failure;
     };
 
-    void apply(Formula& formula, int row);
+    std::optional<FormulaFailure> apply(Formula& formula, int row);
 
     DataStore& table_;
     std::vector<Formula> formulas_;
@@ -67,6 +69,7 @@ struct RecomputedAmount {
 /// What the current formulas make of every row of a table, in row order and item order.
 struct Recalculation {
     std::vector<RecomputedAmount> amounts;
+    /// The formulas that cannot be read, then one for each row and item where a formula failed.
     FormulaFailures failures;
 };
 
@@ -79,5 +82,9 @@ void write_amounts(DataStore& table, const Recalculation& recalculation);
 
 /// "有 2 行……": how many rows differ, and the first few with their items.
 std::string describe_differences(const Recalculation& recalculation);
+
+/// "有 2 处无法计算……": how many amounts the formulas could not give, and the first few, each
+/// with its item, employee and reason.
+std::string describe_uncomputed(const Recalculation& recalculation);
 
 } // namespace velquist::calvix

@@ -267,8 +267,10 @@ bool w_money_data::store() {
 }
 
 /// A formula changed since some rows were computed would otherwise store them beside rows of the
-/// new one. Asks once, writing the current formulas' amounts on Yes. False if the formulas cannot
-/// be read.
+/// new one, and one that cannot be computed for a row would store that row with an amount that no
+/// longer follows from the others. Asks first whether to store the amounts that could not be
+/// computed as shown, then whether to write the current formulas' amounts. False if the formulas
+/// cannot be read, or on No to the first question.
 bool w_money_data::offer_current_formulas() {
     try {
         items_ = read_wage_items(loaded_month().category);
@@ -280,12 +282,19 @@ bool w_money_data::offer_current_formulas() {
         return false;
     }
     const Recalculation recalculation = recalculate_copy(grid(), items_);
+    if (!recalculation.failures.empty() &&
+        !confirmed("",
+                   describe_uncomputed(recalculation) +
+                       "\n\n这些金额将按表中现有的数保存，是否仍然保存?\n"
+                       "选“否”则不保存，表中的修改都会保留。",
+                   Icon::Exclamation))
+        return false;
     if (recalculation.amounts.empty())
         return true;
-    std::string question = describe_differences(recalculation);
-    if (!recalculation.failures.empty())
-        question += "\n\n" + describe_failures(recalculation.failures);
-    question += "\n\n是否先按当前公式重新计算这些行，再保存?\n选“否”则按表中现有的金额保存。";
+    // The failures have just been accepted; a failing amount is left as it is on either answer.
+    const std::string question =
+        describe_differences(recalculation) +
+        "\n\n是否先按当前公式重新计算这些行，再保存?\n选“否”则按表中现有的金额保存。";
     constexpr int yes = 1;
     if (message_box("", question, Icon::Question, Buttons::YesNo, yes) == yes)
         write_amounts(grid(), recalculation);

@@ -23,10 +23,19 @@ protected:
         type_at("张伟", "gz2", "250");
     }
 
-    void expect_refusal(const std::string& reason) {
+    /// After Yes to the question that names `asked_first`, if there is one.
+    void expect_refusal(const std::string& reason, const std::string& asked_first = "") {
         const Rows before = stored_state();
+        if (!asked_first.empty())
+            answer(Answer::Yes);
         wages.click("cb_3");
-        EXPECT_THAT(take_messages(), ElementsAre(HasSubstr(reason)));
+        Texts messages = take_messages();
+        if (!asked_first.empty()) {
+            ASSERT_FALSE(messages.empty());
+            EXPECT_THAT(messages.front(), HasSubstr(asked_first));
+            messages.erase(messages.begin());
+        }
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(reason)));
         EXPECT_EQ(stored_state(), before);
         EXPECT_EQ(shown({"gz2"}).front(), "250");
         EXPECT_TRUE(grid().has_changes());
@@ -66,13 +75,17 @@ TEST_F(Save, RefusedForAnEmptyCellKeepsTheWindowOpen) {
     type_at("李娜", "gz6", "1");
     wages.press(Qt::Key_Backspace);
     wages.type("\t");
-    EXPECT_THAT(take_messages(), ElementsAre(HasSubstr("应发工资（李娜）")));
+    const auto sum_left_alone = HasSubstr("gz11 应发工资（李娜）");
+    EXPECT_THAT(take_messages(), ElementsAre(sum_left_alone));
     wages.choose("ddlb_3", "张伟");
-    expect_refusal("第2行工资项目金额不能空缺!");
+    // The sum that the empty cell has stopped is named first, and may be kept as shown.
+    expect_refusal("第2行工资项目金额不能空缺!", "有 1 处无法计算：\n\ngz11 应发工资（李娜）");
 
     answer(Answer::Yes);
+    answer(Answer::Yes);
     wages.click("cb_1");
-    EXPECT_THAT(take_messages(), ElementsAre(closing_question, "第2行工资项目金额不能空缺!"));
+    EXPECT_THAT(take_messages(),
+                ElementsAre(closing_question, sum_left_alone, "第2行工资项目金额不能空缺!"));
     EXPECT_TRUE(wages.is_open());
 }
 
