@@ -79,18 +79,23 @@ function(velquist_resources name)
   target_link_libraries(velquist_${name} PRIVATE Qt6::Core)
 endfunction()
 
-# velquist_test(<name> <libraries>...)
-# The program test_<name>; CTest runs each of its cases as <name>.<suite>.<case>.
-# The libraries include the one with main(), such as GTest::gtest_main.
+# velquist_test(<name> [RUN_SERIAL] <libraries>...)
+# The program test_<name>; CTest runs each of its cases as <name>.<suite>.<case>, alone among the
+# tests if RUN_SERIAL is given. The libraries include the one with main(), such as GTest::gtest_main.
 function(velquist_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 test "RUN_SERIAL" "" "")
+  set(libraries ${test_UNPARSED_ARGUMENTS})
   add_executable(test_${name})
   velquist_glob_sources(test_${name})
-  target_link_libraries(test_${name} PRIVATE velquist_testing ${ARGN})
+  target_link_libraries(test_${name} PRIVATE velquist_testing ${libraries})
   # Optimising test code costs far more time than it saves.
   target_compile_options(test_${name} PRIVATE -O0)
   set(properties TIMEOUT 300)
+  if(test_RUN_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
+  endif()
   # scripts/test runs these a second time, on PostgreSQL.
-  if(velquist_testing_database IN_LIST ARGN OR velquist_gui_testing IN_LIST ARGN)
+  if(velquist_testing_database IN_LIST libraries OR velquist_gui_testing IN_LIST libraries)
     list(APPEND properties LABELS database)
     # The ODBC driver reads its settings through a library that the driver manager unloads at
     # every disconnect, with that library's cache still allocated. The leak checker cannot tell

@@ -4,6 +4,7 @@
 #include "database/soundness.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace velquist {
 
@@ -27,22 +28,18 @@ Installation current_installation() {
             .web_page = setting("VELQUIST_WEB_PAGE")};
 }
 
-void connect_data_source(Connection& connection) {
+void connect_data_source(Connection& connection, Connection::SetUp set_up) {
     const auto installation = current_installation();
     // The driver manager and the drivers each look the data source up by themselves.
     setenv("ODBCINI", installation.odbc_ini().c_str(), 1);
-    connection.connect(installation.data_source);
+    connection.connect(installation.data_source, std::move(set_up));
 }
 
 void connect_database(Connection& connection) {
-    connect_data_source(connection);
-    try {
-        require_sound(connection, Scrutiny::Quick);
-        create_work_tables(connection);
-    } catch (const SqlError&) {
-        connection.disconnect();
-        throw;
-    }
+    connect_data_source(connection, [](Connection& opened) {
+        require_sound(opened, Scrutiny::Quick);
+        create_work_tables(opened);
+    });
 }
 
 } // namespace velquist

@@ -27,11 +27,11 @@ struct Installation {
 Installation current_installation();
 
 /// Connects to the current installation's data source, whatever that holds.
-void connect_data_source(Connection& connection);
+void connect_data_source(Connection& connection, Connection::SetUp set_up = {});
 
-/// Connects ready for work, with the scratch tables. A database that is missing, damaged or
-/// without our tables is never created or mended: that throws `SqlError` like any other failure to
-/// connect.
+/// Connects ready for work, with the scratch tables, and so again after the connection is lost. A
+/// database that is missing, damaged or without our tables is never created or mended: that throws
+/// `SqlError` like any other failure to connect.
 void connect_database(Connection& connection = sqlca);
 
 } // namespace velquist

@@ -24,7 +24,10 @@ void w_system::open_event() {
 void w_system::initialise() {
     if (!confirmed("", "初始化操作将会清除数据库中所有数据，是否继续?", Icon::Exclamation))
         return;
-    if (!try_save([] { reset_to_seed(); }, {.text = "初始化失败!"}))
+    if (!try_save(
+            [] { reset_to_seed(); },
+            {.text = "初始化失败!",
+             .unconfirmed = "不能确定是否已经初始化!\n请关闭软件重新登录，查看数据库中的内容。"}))
         return;
     message_box("初始化成功", "请关闭软件重新登录！");
     close_window();

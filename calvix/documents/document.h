@@ -26,4 +26,10 @@ void stamp_row(DataStore& rows, int row, const DocumentHead& head);
 /// the stored document has gained or lost rows since it was read.
 void write_rows(DataStore& rows, const DocumentHead& head);
 
+/// What a document's save says when the answer to its COMMIT was lost. Saving again cannot store
+/// it twice: `write_rows` finds the rows stored already.
+inline const std::string unconfirmed_document =
+    "不能确定单据是否已经保存!\n请在单据列表中重新查询，即可看到已经保存的单据。"
+    "再按“保存”不会把它存入两次。";
+
 } // namespace velquist::calvix

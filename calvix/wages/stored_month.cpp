@@ -57,14 +57,14 @@ void post(const DataStore& table, const WageMonth& month, const Signature& signa
 
 } // namespace
 
-Revision load_month(DataStore& table, const WageMonth& month) {
+WorkingCopy load_month(DataStore& table, const WageMonth& month) {
     Transaction transaction;
-    const Revision revision = revision_of(month);
+    const WorkingCopy copy{.revision = revision_of(month), .link = sqlca.link_number()};
     discard_working_rows(month.category);
     copy_month(month, "wage_sheet", "wage_sheet_work");
     transaction.commit();
     table.retrieve(month.category);
-    return revision;
+    return copy;
 }
 
 void discard_working_rows(std::string_view category) {
@@ -109,20 +109,23 @@ std::optional<Conflict> find_conflict(const DataStore& table, const WageMonth& m
     return std::nullopt;
 }
 
-Revision store_month(DataStore& table, const WageMonth& month, const Signature& signature) {
+WorkingCopy store_month(DataStore& table, const WageMonth& month, const Signature& signature,
+                        const WorkingCopy& copy) {
     for (int row = 1; row <= table.row_count(); ++row)
         table.set_item(row, "bh", month.period);
 
     Transaction transaction;
+    if (sqlca.link_number() != copy.link)
+        table.count_as_unstored();
     table.update();
     sqlca.execute_statement("DELETE FROM wage_sheet WHERE bh = ? AND gzbh = ?",
                             {month.period, month.category});
     if (copy_month(month, "wage_sheet_work", "wage_sheet") != table.row_count())
         throw RuntimeError("工资表与数据库中的工作记录不一致，请重新加载");
     post(table, month, signature);
-    const Revision revision = revision_of(month);
+    const WorkingCopy stored{.revision = revision_of(month), .link = sqlca.link_number()};
     transaction.commit();
-    return revision;
+    return stored;
 }
 
 } // namespace velquist::calvix

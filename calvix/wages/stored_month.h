@@ -18,8 +18,17 @@ namespace velquist::calvix {
 using Revision = std::int64_t;
 inline constexpr Revision never_stored = 0;
 
+/// Where a table's working copy came from. The copy lives in a scratch table of the connection,
+/// and so is gone once a lost connection has been opened again.
+struct WorkingCopy {
+    /// Of the month as loaded or last stored.
+    Revision revision = never_stored;
+    /// `Connection::link_number` when the copy was written.
+    int link = 0;
+};
+
 /// Gives the category a fresh working copy of the month and retrieves `table` from it.
-Revision load_month(DataStore& table, const WageMonth& month);
+WorkingCopy load_month(DataStore& table, const WageMonth& month);
 
 /// Deletes a category's working rows.
 void discard_working_rows(std::string_view category);
@@ -52,6 +61,8 @@ struct Signature {
 };
 
 /// Stores and posts all rows of `table`, which must be unfiltered and complete, in one transaction.
-Revision store_month(DataStore& table, const WageMonth& month, const Signature& signature);
+/// Rows whose working copy has gone with a lost link are written to the working table afresh.
+WorkingCopy store_month(DataStore& table, const WageMonth& month, const Signature& signature,
+                        const WorkingCopy& copy);
 
 } // namespace velquist::calvix

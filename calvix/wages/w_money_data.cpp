@@ -137,8 +137,8 @@ void w_money_data::ue_loadgz() {
     const WageMonth month = loaded_month();
     items_ = read_wage_items(month.category);
     caption_items(grid(), items_);
-    revision_ = load_month(grid(), month);
-    if (revision_ == never_stored &&
+    working_copy_ = load_month(grid(), month);
+    if (working_copy_.revision == never_stored &&
         confirmed("", month.period_in_words() + "工资不存在，是否开始录入?"))
         ue_loadhis();
 }
@@ -249,12 +249,21 @@ bool w_money_data::save() {
 bool w_money_data::store() {
     const WageMonth month = loaded_month();
     std::optional<Conflict> conflict;
-    Revision stored = never_stored;
-    const bool committed = try_save([&] {
-        conflict = find_conflict(grid(), month, revision_);
-        if (!conflict)
-            stored = store_month(grid(), month, {gstr_login.username, clock_seam()});
-    });
+    WorkingCopy stored;
+    // A save whose answer was lost stands or not as a whole; saving again tells which, since the
+    // month is refused once it has been stored.
+    const FailureNotice notice{
+        .unconfirmed = "不能确定工资表是否已经保存!\n重新加载即可看到保存的工资表。"
+                       "要留下本窗口的修改，请先再按一次“保存”：没有存入的，这次会存入；"
+                       "已经存入的，不会再存一次。"};
+    const bool committed = try_save(
+        [&] {
+            conflict = find_conflict(grid(), month, working_copy_.revision);
+            if (!conflict)
+                stored =
+                    store_month(grid(), month, {gstr_login.username, clock_seam()}, working_copy_);
+        },
+        notice);
     if (!committed)
         return false;
     if (conflict) {
@@ -262,7 +271,7 @@ bool w_money_data::store() {
         message_box("提示", conflict->reason, Icon::StopSign);
         return false;
     }
-    revision_ = stored;
+    working_copy_ = stored;
     return true;
 }
 

@@ -79,7 +79,7 @@ private:
 
     /// Empty until the first switch.
     std::string is_period;
-    Revision revision_ = never_stored;
+    WorkingCopy working_copy_;
     /// A save of the rows on show has been refused because the month was saved elsewhere since.
     bool changed_elsewhere_ = false;
     /// As last read.

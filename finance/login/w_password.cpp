@@ -42,7 +42,9 @@ void w_password::change_password() {
         refuse("新密码检验不匹配!");
         sle_1.set_text("");
     } else if (const StoredPassword password = stored_form_of(sle_2.text());
-               try_save([&] { store_password(name, password); })) {
+               try_save([&] { store_password(name, password); },
+                        {.unconfirmed = "不能确定新密码是否已经保存!\n"
+                                        "下次登录时请先用新密码，不能登录时再用原有密码。"})) {
         message_box("提示", "密码修改成功!");
         close_window();
     }

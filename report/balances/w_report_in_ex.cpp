@@ -58,7 +58,7 @@ void w_report_in_ex::delete_document() {
     if (number.is_null() || !admitted_to(modules::wage_payout) ||
         !confirmed("提示", "您确定要删除单据 " + *number + " ？", Icon::Exclamation))
         return;
-    if (try_save([&] { delete_collection(*number); }, {.text = "删除失败!"}))
+    if (try_save([&] { delete_collection(*number); }, deletion_failure))
         show_deletion(
             dw_1, *number, [&] { dw_1.retrieve(days.start, days.end); },
             "单据已删除，但单据列表未能刷新，请稍后重新统计。");

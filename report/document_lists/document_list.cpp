@@ -123,7 +123,7 @@ private:
         if (number.is_null() || !admitted_to(kind_.module) ||
             !confirmed("", "是否删除单据 " + *number + " ?", Icon::Exclamation))
             return;
-        if (try_save([&] { delete_stored_document(kind_, *number); }, {.text = "删除失败!"}))
+        if (try_save([&] { delete_stored_document(kind_, *number); }, deletion_failure))
             show_deletion(
                 dw_1, *number, [this] { query(); },
                 "单据已删除，但单据列表未能刷新，请稍后重新查询。");

@@ -93,6 +93,10 @@ void DataStore::reset_update() {
     state_->rows.forget_changes();
 }
 
+void DataStore::count_as_unstored() {
+    state_->rows.forget_stored_copies();
+}
+
 int DataStore::modified_count() const {
     return count_rows(state_->rows, &data::Row::needs_saving);
 }

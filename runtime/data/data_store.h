@@ -92,6 +92,10 @@ public:
     void update();
     /// Forgets which rows were changed or deleted. Rows never stored remain new.
     void reset_update();
+    /// Counts the stored rows as never stored, with every column to be written, and forgets the
+    /// deletions, so that `update` inserts all rows. For rows whose stored copies are gone, as the
+    /// rows of a scratch table go with the link that held them.
+    void count_as_unstored();
     /// The rows that `update` would change or insert, and those it would delete.
     int modified_count() const;
     int deleted_count() const;

@@ -10,6 +10,8 @@ Connection sqlca;
 
 Seam<void(std::string_view)> statement_seam([](std::string_view) {});
 
+Seam<void()> commit_answer_seam([] {});
+
 Connection::Connection() = default;
 Connection::~Connection() = default;
 
@@ -23,18 +25,39 @@ auto Connection::recording_outcome(Operation operation) {
         sqlcode_ = sql_failed;
         sqlerrtext_ = error.driver_text();
         doomed_ = in_transaction();
+        lost_ = lost_ || (error.has_lost_connection() && source_.has_value());
         throw;
     }
 }
 
-void Connection::connect(const DataSource& source) {
+void Connection::connect(const DataSource& source, SetUp set_up) {
     disconnect();
-    session_ = recording_outcome([&] { return Session::open(source); });
+    session_ = recording_outcome([&] {
+        try {
+            return Session::open(source);
+        } catch (const SqlError& error) {
+            // This one the operator has asked for: the settings are as much in doubt as the server.
+            if (error.failure() != SqlFailure::ServerUnreachable)
+                throw;
+            throw SqlError(error.driver_text(), SqlFailure::Disconnected);
+        }
+    });
+    source_ = source;
+    set_up_ = std::move(set_up);
+    ++link_number_;
+    try {
+        if (set_up_)
+            set_up_(*this);
+    } catch (const SqlError&) {
+        disconnect();
+        throw;
+    }
 }
 
 void Connection::connect_to_file(std::string_view path) {
     disconnect();
     session_ = recording_outcome([&] { return Session::open_file(path); });
+    ++link_number_;
 }
 
 void Connection::disconnect() {
@@ -43,6 +66,23 @@ void Connection::disconnect() {
         doomed_ = true;
     }
     session_.reset();
+    source_.reset();
+    set_up_ = {};
+    lost_ = false;
+}
+
+void Connection::reopen() {
+    // The lost link stays until another is open, and still tells which database it was.
+    session_ = Session::open(*source_);
+    lost_ = false;
+    ++link_number_;
+    try {
+        if (set_up_)
+            set_up_(*this);
+    } catch (const SqlError&) {
+        lost_ = true;
+        throw;
+    }
 }
 
 Dbms Connection::dbms() const {
@@ -95,7 +135,7 @@ void Connection::open_scope() {
 
 void Connection::commit() {
     if (open_scopes_ == 1)
-        recording_outcome([&] { session_for("COMMIT").commit(); });
+        recording_outcome([&] { send_commit(); });
     if (--open_scopes_ > 0)
         return;
     rollback_actions_.clear();
@@ -115,17 +155,32 @@ void Connection::rollback() noexcept {
         (*action)();
 }
 
+void Connection::send_commit() {
+    Session& session = session_for("COMMIT");
+    try {
+        session.commit();
+        commit_answer_seam();
+    } catch (const SqlError& error) {
+        if (error.failure() != SqlFailure::ConnectionLost)
+            throw;
+        throw SqlError(error.driver_text(), SqlFailure::CommitUnconfirmed);
+    }
+}
+
 Session& Connection::session() const {
     if (!session_)
         throw SqlError("尚未连接数据库", SqlFailure::Disconnected);
     return *session_;
 }
 
-Session& Connection::session_for(std::string_view sql) const {
+Session& Connection::session_for(std::string_view sql) {
     // After a failure the database may have rolled back by itself; a further statement would then
     // run outside the transaction and stay.
     if (doomed_)
         throw SqlError("事务中已有操作失败，只能撤销");
+    // Inside a transaction a lost link has doomed it already.
+    if (lost_ && !in_transaction())
+        reopen();
     statement_seam(sql);
     return session();
 }

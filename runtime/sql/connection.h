@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,24 +33,38 @@ enum class Dbms { Sqlite, Postgresql };
 /// The same text must run on SQLite and PostgreSQL. Keep comments out of it, give subqueries an
 /// alias, group by every plain column that is selected, write `CAST(? AS TEXT)` where nothing else
 /// tells a parameter's type, and do not count on the database for the order of Chinese texts.
+///
+/// When the link to a server breaks, the call that meets it throws an `SqlError` that
+/// `has_lost_connection`, and an open transaction can only be rolled back. The next use outside a
+/// transaction connects again with the same settings and runs the set-up anew; no statement of
+/// the lost transaction is sent again, nor its COMMIT twice. A COMMIT whose answer is lost throws
+/// `SqlFailure::CommitUnconfirmed`. If the server does not answer then, that use throws
+/// `SqlFailure::ServerUnreachable`, and the next tries again.
 class Connection {
 public:
     static constexpr int sql_ok = 0;
     static constexpr int sql_no_row = 100;
     static constexpr int sql_failed = -1;
 
+    /// What the work needs of every link that `connect` opens, the first and each that replaces
+    /// a lost one, such as the scratch tables. It runs outside any transaction.
+    using SetUp = std::function<void(Connection&)>;
+
     Connection();
     ~Connection();
 
     /// Never prompts. The user and the password reach the driver as arguments of their own, so no
-    /// character in them has a meaning.
-    void connect(const DataSource& source);
-    /// Opens an SQLite file that exists, without a data source.
+    /// character in them has a meaning. If `set_up` throws `SqlError`, it disconnects again.
+    void connect(const DataSource& source, SetUp set_up = {});
+    /// Opens an SQLite file that exists, without a data source. It is never opened again.
     void connect_to_file(std::string_view path);
     /// Harmless if there is no connection.
     void disconnect();
     bool is_connected() const { return session_ != nullptr; }
     Dbms dbms() const;
+    /// Changes each time a link to the database is opened, also in place of a lost one. What lives
+    /// in a link, such as the rows of a scratch table, is not in the next.
+    int link_number() const { return link_number_; }
 
     /// Reads the first row into `outputs` (see `Cursor`); false, with them untouched, if none.
     template <class... Outputs>
@@ -86,11 +101,19 @@ private:
 
     template <class Operation>
     auto recording_outcome(Operation operation);
+    void reopen();
+    void send_commit();
     Session& session() const;
-    Session& session_for(std::string_view sql) const;
+    Session& session_for(std::string_view sql);
     void require_transaction() const;
 
     std::unique_ptr<Session> session_;
+    /// What `connect` was given; none for a file.
+    std::optional<DataSource> source_;
+    SetUp set_up_;
+    /// The link has broken: the next use outside a transaction opens another.
+    bool lost_ = false;
+    int link_number_ = 0;
     int sqlcode_ = sql_ok;
     std::string sqlerrtext_;
 
@@ -107,5 +130,9 @@ extern Connection sqlca;
 /// Sees the text of every statement just before it runs, and "BEGIN" and "COMMIT" for the two ends
 /// of a transaction. A test throws `SqlError` from it to make that step fail.
 extern Seam<void(std::string_view sql)> statement_seam;
+
+/// Runs once the database has answered a COMMIT with success. A test throws `SqlError` from it to
+/// lose that answer on the way back.
+extern Seam<void()> commit_answer_seam;
 
 } // namespace velquist

@@ -50,9 +50,26 @@ SqlFailure classify(std::string_view state, SQLINTEGER code, std::string_view te
         return SqlFailure::DiskFull;
     if (state == "23505")
         return SqlFailure::Duplicate;
-    if (state.starts_with("08") || state.starts_with("57P"))
-        return SqlFailure::Disconnected;
+    // The server ends a session that it shuts down, crashes under or cannot take yet.
+    if (state.starts_with("08") || state == "57P01" || state == "57P02" || state == "57P03")
+        return SqlFailure::ConnectionLost;
     return SqlFailure::Other;
+}
+
+/// The library under the PostgreSQL driver sets the server's own messages off with the severity,
+/// a colon and two blanks, in whatever language the server speaks; its own, such as a refused or
+/// timed-out connect, have no such mark.
+bool has_server_answer(std::string_view text) {
+    return text.find(":  ") != text.npos;
+}
+
+/// Why a connect failed: a refusal by the server, or no answer from it.
+SqlError connect_failure(const SqlError& error) {
+    if (error.failure() != SqlFailure::ConnectionLost)
+        return error;
+    return SqlError(error.driver_text(), has_server_answer(error.driver_text())
+                                             ? SqlFailure::Disconnected
+                                             : SqlFailure::ServerUnreachable);
 }
 
 /// The API wants writable pointers to what it only reads.
@@ -183,14 +200,14 @@ bool Statement::append_cell(SQLUSMALLINT column, std::string& texts) {
 
 Link::Link(std::string_view source, std::string_view user, std::string_view password) {
     const auto size = [](std::string_view text) { return static_cast<SQLSMALLINT>(text.size()); };
-    connection_.check(SQLConnect(connection_.get(), input(source), size(source), input(user),
-                                 size(user), input(password), size(password)));
+    check_connect(SQLConnect(connection_.get(), input(source), size(source), input(user),
+                             size(user), input(password), size(password)));
 }
 
 Link::Link(std::string_view connect_text) {
-    connection_.check(SQLDriverConnect(connection_.get(), nullptr, input(connect_text),
-                                       static_cast<SQLSMALLINT>(connect_text.size()), nullptr, 0,
-                                       nullptr, SQL_DRIVER_NOPROMPT));
+    check_connect(SQLDriverConnect(connection_.get(), nullptr, input(connect_text),
+                                   static_cast<SQLSMALLINT>(connect_text.size()), nullptr, 0,
+                                   nullptr, SQL_DRIVER_NOPROMPT));
 }
 
 Link::~Link() {
@@ -205,21 +222,51 @@ std::string Link::dbms_name() const {
     return name.data();
 }
 
-template <class Use>
-auto Link::with_statement(std::string_view sql, Use use) {
-    auto entry = statements_.find(sql);
-    if (entry == statements_.end()) {
-        if (statements_.size() == most_prepared_statements)
-            statements_.clear();
-        entry = statements_.try_emplace(std::string(sql), connection_, sql).first;
-    }
+void Link::check_connect(SQLRETURN result) const {
     try {
-        return use(entry->second);
-    } catch (...) {
-        // It may be stuck half-way through its rows.
-        statements_.erase(entry);
+        connection_.check(result);
+    } catch (const SqlError& error) {
+        throw connect_failure(error);
+    }
+}
+
+bool Link::is_dead() const {
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    const auto result =
+        SQLGetConnectAttr(connection_.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
+    return SQL_SUCCEEDED(result) && dead == SQL_CD_TRUE;
+}
+
+template <class Call>
+auto Link::telling_loss(Call call) {
+    try {
+        return call();
+    } catch (const SqlError& error) {
+        // The driver names the first thing that failed, such as preparing the parameters, and
+        // not always the broken link behind it.
+        if (error.failure() != SqlFailure::ConnectionLost && is_dead())
+            throw SqlError(error.driver_text(), SqlFailure::ConnectionLost);
         throw;
     }
+}
+
+template <class Use>
+auto Link::with_statement(std::string_view sql, Use use) {
+    return telling_loss([&] {
+        auto entry = statements_.find(sql);
+        if (entry == statements_.end()) {
+            if (statements_.size() == most_prepared_statements)
+                statements_.clear();
+            entry = statements_.try_emplace(std::string(sql), connection_, sql).first;
+        }
+        try {
+            return use(entry->second);
+        } catch (...) {
+            // It may be stuck half-way through its rows.
+            statements_.erase(entry);
+            throw;
+        }
+    });
 }
 
 int Link::execute(std::string_view sql, const Parameters& parameters) {
@@ -232,11 +279,14 @@ Cursor Link::query(std::string_view sql, const Parameters& parameters) {
 
 void Link::set_autocommit(bool on) {
     const auto mode = attribute(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
-    connection_.check(SQLSetConnectAttr(connection_.get(), SQL_ATTR_AUTOCOMMIT, mode, 0));
+    telling_loss([&] {
+        connection_.check(SQLSetConnectAttr(connection_.get(), SQL_ATTR_AUTOCOMMIT, mode, 0));
+    });
 }
 
 void Link::end_transaction(SQLSMALLINT completion) {
-    connection_.check(SQLEndTran(SQL_HANDLE_DBC, connection_.get(), completion));
+    telling_loss(
+        [&] { connection_.check(SQLEndTran(SQL_HANDLE_DBC, connection_.get(), completion)); });
 }
 
 } // namespace velquist::odbc

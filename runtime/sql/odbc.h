@@ -50,6 +50,10 @@ private:
 };
 
 /// A connection and its prepared statements.
+///
+/// A failed connect throws `SqlFailure::Disconnected` if the server refused it, and
+/// `SqlFailure::ServerUnreachable` if no server answered. A call that fails because the link to
+/// the server has broken throws `SqlFailure::ConnectionLost`, whatever the driver named first.
 class Link {
 public:
     Link(std::string_view source, std::string_view user, std::string_view password);
@@ -69,6 +73,10 @@ private:
         using is_transparent = void;
     };
 
+    void check_connect(SQLRETURN result) const;
+    bool is_dead() const;
+    template <class Call>
+    auto telling_loss(Call call);
     template <class Use>
     auto with_statement(std::string_view sql, Use use);
 

@@ -16,6 +16,14 @@ const char* explain(SqlFailure failure) {
         return "已有相同的记录，名称或编号不能重复。";
     case SqlFailure::Disconnected:
         return "连接不上数据库，请检查网络、数据库服务器和登录设置。";
+    case SqlFailure::ConnectionLost:
+        return "与数据库服务器的连接断开了，这一步没有完成，其中的修改都没有保存。"
+               "下次操作时会重新连接数据库。";
+    case SqlFailure::ServerUnreachable:
+        return "目前连接不上数据库服务器，这次没有保存任何数据，窗口中录入的内容都还在。"
+               "请稍后再试，下次操作时会重新连接。";
+    case SqlFailure::CommitUnconfirmed:
+        return "提交修改时与数据库服务器的连接断开了，修改可能已经保存，也可能没有保存。";
     case SqlFailure::Other:
         break;
     }

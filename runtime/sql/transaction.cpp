@@ -28,8 +28,11 @@ bool try_save(const std::function<void()>& work, const FailureNotice& notice) {
         // An enclosing transaction still holds the lock: its owner reports, after the rollback.
         if (sqlca.in_transaction())
             throw;
+        const auto* const failure = dynamic_cast<const SqlError*>(&error);
+        const bool unconfirmed =
+            failure != nullptr && failure->failure() == SqlFailure::CommitUnconfirmed;
         message_box({.title = notice.title,
-                     .text = notice.text,
+                     .text = unconfirmed ? notice.unconfirmed : notice.text,
                      .icon = notice.icon,
                      .detail = error.what()});
         return false;

@@ -36,10 +36,15 @@ struct FailureNotice {
     std::string title = "错误信息";
     std::string text = "保存失败!";
     Icon icon = Icon::Exclamation;
+    /// In place of `text` when the answer to the COMMIT was lost: what may have happened, and
+    /// where the operator sees what is stored.
+    std::string unconfirmed =
+        "不能确定是否已经保存!\n请关闭本窗口后重新打开，查看数据库中保存的内容。";
 };
 
 /// Runs `work` in a transaction on `sqlca` and commits it. If that throws a `RuntimeError`, it
-/// rolls back, then shows the notice with the error's text as its detail, and gives false.
+/// rolls back, then shows the notice with the error's text as its detail, and gives false. The
+/// window keeps what the operator typed either way.
 [[nodiscard]] bool try_save(const std::function<void()>& work, const FailureNotice& notice = {});
 
 /// Runs `follow_up`, which comes after a change has committed: a read that refreshes what is shown,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace velquist::data {
 namespace {
@@ -72,6 +73,14 @@ void RowSet::show_only(RowList rows) {
     shown_ = std::move(rows);
     for (const auto& row : shown_)
         row->buffer = Buffer::Shown;
+}
+
+void RowSet::forget_stored_copies() {
+    for (const auto& row : all_) {
+        if (!std::exchange(row->stored, false) || row->buffer == Buffer::Deleted)
+            continue;
+        row->written.assign(row->cells.size(), true);
+    }
 }
 
 void RowSet::forget_changes() {

@@ -54,6 +54,8 @@ public:
     /// Shows just these live rows, which are in the order of the sequence.
     void show_only(RowList rows);
     void forget_changes();
+    /// What `DataStore::count_as_unstored` promises.
+    void forget_stored_copies();
 
 private:
     RowList all_;

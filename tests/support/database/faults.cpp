@@ -26,17 +26,21 @@ FailingStatement::FailingStatement(std::function<bool(std::string_view)> is_chos
               throw SqlError("injected fault in " + std::string(sql));
           })) {}
 
+void inject_failure(std::string_view statement) {
+    throw SqlError("injected fault in " + std::string(statement));
+}
+
 namespace {
 
-/// Every stored row, kept in temporary tables of the connection so that any can be put back.
+/// Every stored row, kept in tables of their own so that any can be put back, also after the
+/// connection has been lost.
 class StoredRows {
 public:
     explicit StoredRows(std::string prefix) : prefix_(std::move(prefix)) {
         Transaction transaction;
         for (const auto& table : stored_tables()) {
             sqlca.execute_statement("DROP TABLE IF EXISTS " + kept(table));
-            sqlca.execute_statement("CREATE TEMPORARY TABLE " + kept(table) + " AS SELECT * FROM " +
-                                    table);
+            sqlca.execute_statement("CREATE TABLE " + kept(table) + " AS SELECT * FROM " + table);
         }
         transaction.commit();
     }
@@ -60,14 +64,14 @@ private:
 /// Counts the steps of a run and makes the k-th fail, if there is one.
 class StepCounter {
 public:
-    explicit StepCounter(int failing_step = 0)
-        : replacement_(statement_seam.replace([this, failing_step](std::string_view sql) {
+    explicit StepCounter(int failing_step = 0, const StepFailure& fail = inject_failure)
+        : replacement_(statement_seam.replace([this, failing_step, &fail](std::string_view sql) {
               ++steps_;
               if (steps_ == failing_step) {
                   fault_.step = steps_;
                   fault_.statement = sql;
                   fault_.commits_passed = commits_;
-                  throw SqlError("injected fault in " + std::string(sql));
+                  fail(sql);
               }
               commits_ += sql == "COMMIT" ? 1 : 0;
           })) {}
@@ -85,7 +89,7 @@ private:
 
 } // namespace
 
-int sweep_every_fault(const SweptAction& action) {
+int sweep_every_fault(const SweptAction& action, const StepFailure& fail) {
     const StoredRows kept("kept_before_");
     // Taken after `arrange`, which may store what comes before the action, such as a drawn
     // number, and does so alike on every run.
@@ -113,7 +117,7 @@ int sweep_every_fault(const SweptAction& action) {
         action.arrange();
         Fault fault;
         {
-            const StepCounter counter(k);
+            const StepCounter counter(k, fail);
             action.act();
             fault = counter.fault();
         }

@@ -63,13 +63,19 @@ struct SweptAction {
     std::function<void()> tidy = [] {};
 };
 
-/// Runs `action` undisturbed, then once with each of its steps failing, its commits and the steps
-/// after them included, putting every stored row back as it was before each run. After a failure
-/// it expects that no transaction is open, and that the stored rows are those before the action
-/// when no commit had passed, those of the undisturbed run when every commit had, and in between
-/// the same for every step between the same two commits. It calls `after_failure`, unless
+/// Makes a step fail as it is about to be sent.
+using StepFailure = std::function<void(std::string_view statement)>;
+
+/// Throws an `SqlError` in place of the step.
+void inject_failure(std::string_view statement);
+
+/// Runs `action` undisturbed, then once with each of its steps failing by `fail`, its commits and
+/// the steps after them included, putting every stored row back as it was before each run. After a
+/// failure it expects that no transaction is open, and that the stored rows are those before the
+/// action when no commit had passed, those of the undisturbed run when every commit had, and in
+/// between the same for every step between the same two commits. It calls `after_failure`, unless
 /// everything had been stored retries, and compares what is `shown_later`. It leaves the stored
 /// rows of the undisturbed run, and gives the number of steps swept.
-int sweep_every_fault(const SweptAction& action);
+int sweep_every_fault(const SweptAction& action, const StepFailure& fail = inject_failure);
 
 } // namespace velquist::test
