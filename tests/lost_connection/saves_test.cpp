@@ -1,0 +1,288 @@
+#include "tests/documents/documents_test.h"
+#include "tests/support/database/faults.h"
+#include "tests/support/database/server.h"
+#include "tests/wages/wage_test.h"
+
+#include <utility>
+
+namespace velquist::test {
+namespace {
+
+using ::testing::StartsWith;
+
+const std::string link_broken = "与数据库服务器的连接断开了";
+const std::string outcome_open = "提交修改时与数据库服务器的连接断开了";
+const std::string print_question = "是否打印工资表?";
+
+/// What a failed save or read says of its cause: "保存失败!" above it, or itself, when the read
+/// that failed was one of the entry's.
+std::string cause_of(const MessageBox& box) {
+    return box.text == "保存失败!" ? box.detail : box.text;
+}
+
+/// Ends the program's session just before the step is sent, which then meets the broken link.
+void end_session(std::string_view) {
+    server::end_sessions();
+}
+
+/// The message boxes shown while it lives, each question answered No.
+class Told {
+public:
+    Told()
+        : replacement_(message_box_seam.replace([this](const MessageBox& box) {
+              boxes_.push_back(box);
+              return static_cast<int>(Answer::No);
+          })) {}
+
+    std::vector<MessageBox> take() { return std::exchange(boxes_, {}); }
+    Texts take_texts() {
+        Texts texts;
+        for (const MessageBox& box : take())
+            texts.push_back(box.text);
+        return texts;
+    }
+
+private:
+    std::vector<MessageBox> boxes_;
+    decltype(message_box_seam)::Replacement replacement_;
+};
+
+/// The answer to a COMMIT is lost on its way back, once, after the server has committed.
+class LostCommitAnswer {
+public:
+    LostCommitAnswer()
+        : replacement_(commit_answer_seam.replace([this] {
+              if (std::exchange(armed_, false))
+                  throw SqlError("server closed the connection", SqlFailure::ConnectionLost);
+          })) {}
+
+private:
+    bool armed_ = true;
+    decltype(commit_answer_seam)::Replacement replacement_;
+};
+
+/// March has been stored, and a raise for 张伟 is being typed into it again.
+class LostWageSave : public WageTest {
+protected:
+    void SetUp() override {
+        if (!on_postgresql())
+            GTEST_SKIP() << "needs a server";
+        start("03");
+        type_at("张伟", "gz2", "100");
+        save();
+    }
+
+    void type_the_raise() {
+        load("03");
+        type_at("张伟", "gz2", "250");
+    }
+
+    static Rows stored() { return rows_of("SELECT empname, gz2 FROM wage_sheet ORDER BY id"); }
+
+    const std::vector<std::string> columns{"empname", "gz2", "gz20"};
+    const Rows typed{"张伟|250|250", "李娜|0|0", "王'𠮷~|0|0"};
+};
+
+TEST_F(LostWageSave, EndedAtAnyStepStoresAllOrNothingAndTheSameWindowStoresItOnTheNextTry) {
+    Told told;
+    int unconfirmed = 0;
+    const int steps = sweep_every_fault(
+        {
+            .arrange =
+                [&] {
+                    type_the_raise();
+                    told.take();
+                },
+            .act = [&] { wages.click("cb_3"); },
+            .after_failure =
+                [&](const Fault& fault) {
+                    const auto heard = told.take();
+                    ASSERT_EQ(heard.size(), 1U);
+                    if (fault.after_a_commit()) {
+                        // Only the working rows were left to clear, and the next link has none.
+                        EXPECT_EQ(heard[0].text, print_question);
+                        EXPECT_FALSE(wages.is_open());
+                        return;
+                    }
+                    if (fault.statement == "COMMIT") {
+                        ++unconfirmed;
+                        EXPECT_THAT(heard[0].text, StartsWith("不能确定工资表是否已经保存!\n"));
+                        EXPECT_THAT(heard[0].detail, StartsWith(outcome_open));
+                    } else {
+                        EXPECT_THAT(cause_of(heard[0]), StartsWith(link_broken));
+                    }
+                    ASSERT_TRUE(wages.is_open());
+                    EXPECT_EQ(shown(columns), typed);
+                    EXPECT_TRUE(grid().has_changes());
+                },
+            .retry =
+                [&] {
+                    if (wages.is_open())
+                        wages.click("cb_3");
+                },
+            .after_retry =
+                [&](const Fault& fault, const Rows& undisturbed) {
+                    EXPECT_EQ(told.take_texts(),
+                              fault.after_a_commit() ? Texts{} : Texts{print_question});
+                    EXPECT_FALSE(wages.is_open());
+                    EXPECT_EQ(stored_state(), undisturbed);
+                },
+            .tidy =
+                [&] {
+                    if (wages.is_open())
+                        wages.close();
+                    told.take();
+                },
+        },
+        end_session);
+    EXPECT_GT(steps, 10);
+    EXPECT_EQ(unconfirmed, 1);
+    EXPECT_THAT(stored(), ElementsAre("张伟|25000", "李娜|0", "王'𠮷~|0"));
+    EXPECT_THAT(postings(), ElementsAre("202403|张伟|25000", "202403|李娜|0", "202403|王'𠮷~|0"));
+}
+
+TEST_F(LostWageSave, WhoseCommitAnswerIsLostIsStoredOnceAndReloadedOnRequest) {
+    type_the_raise();
+    {
+        const LostCommitAnswer lost;
+        wages.click("cb_3");
+    }
+    const auto heard = take_boxes();
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard[0].text, "不能确定工资表是否已经保存!\n重新加载即可看到保存的工资表。"
+                             "要留下本窗口的修改，请先再按一次“保存”：没有存入的，这次会存入；"
+                             "已经存入的，不会再存一次。");
+    EXPECT_THAT(heard[0].detail, StartsWith(outcome_open));
+    ASSERT_TRUE(wages.is_open());
+    EXPECT_EQ(shown(columns), typed);
+    EXPECT_THAT(stored(), ElementsAre("张伟|25000", "李娜|0", "王'𠮷~|0")) << "it was committed";
+    const Rows committed = stored_state();
+
+    wages.click("cb_3");
+    EXPECT_THAT(take_messages(),
+                ElementsAre(StartsWith("2024年03月的工资表在您打开之后已被别处改动")));
+    EXPECT_EQ(stored_state(), committed) << "not stored twice";
+
+    answer(Answer::Yes);
+    wages.click("cb_4");
+    EXPECT_THAT(take_messages(),
+                ElementsAre(HasSubstr("是否放弃本窗口的修改，加载已保存的工资表?")));
+    EXPECT_EQ(shown(columns), typed) << "loaded as stored";
+    EXPECT_FALSE(grid().has_changes());
+    EXPECT_THAT(postings(), ElementsAre("202403|张伟|25000", "202403|李娜|0", "202403|王'𠮷~|0"));
+}
+
+class LostDocumentSave : public DocumentsTest {
+protected:
+    void SetUp() override {
+        if (!on_postgresql())
+            GTEST_SKIP() << "needs a server";
+    }
+
+    void type_the_document() {
+        open(windows::w_ware_stock_data_jj);
+        add_piece_work("张伟", "法兰盘", "钻孔", "1");
+        add_piece_work("李娜", "弯头", "攻丝", "2");
+    }
+
+    static Rows stored() {
+        return rows_of("SELECT bh, idbh, empname, sl FROM piece_doc ORDER BY idbh, id");
+    }
+
+    const GridDriver grid{piece_rate};
+};
+
+TEST_F(LostDocumentSave, EndedAtAnyStepStoresAllOrNothingAndTheSameWindowStoresItOnTheNextTry) {
+    const WindowDriver list = open(windows::w_ware_stock_data_jj_query);
+    const GridDriver listed(list);
+    Told told;
+    Texts typed;
+    int unconfirmed = 0;
+    const int steps = sweep_every_fault(
+        {
+            .arrange =
+                [&] {
+                    list.click("cb_6");
+                    type_the_document();
+                    typed = grid.rows();
+                    told.take();
+                },
+            .act = [&] { piece_rate.click("cb_3"); },
+            .after_failure =
+                [&](const Fault& fault) {
+                    const auto heard = told.take();
+                    ASSERT_EQ(heard.size(), 1U);
+                    if (fault.after_a_commit()) {
+                        EXPECT_EQ(heard[0].text, stored_but_not_listed);
+                        EXPECT_THAT(heard[0].detail, StartsWith(link_broken));
+                        EXPECT_FALSE(piece_rate.is_open());
+                        return;
+                    }
+                    if (fault.statement == "COMMIT") {
+                        ++unconfirmed;
+                        EXPECT_THAT(heard[0].text, StartsWith("不能确定单据是否已经保存!\n"));
+                        EXPECT_THAT(heard[0].detail, StartsWith(outcome_open));
+                    } else {
+                        EXPECT_EQ(heard[0].text, "保存失败!");
+                        EXPECT_THAT(heard[0].detail, StartsWith(link_broken));
+                    }
+                    ASSERT_TRUE(piece_rate.is_open());
+                    EXPECT_EQ(grid.rows(), typed);
+                    EXPECT_TRUE(grid->has_changes());
+                },
+            .after_retry =
+                [&](const Fault&, const Rows& undisturbed) {
+                    EXPECT_EQ(told.take_texts(), Texts{});
+                    EXPECT_FALSE(piece_rate.is_open());
+                    EXPECT_EQ(stored_state(), undisturbed);
+                },
+            .shown_later =
+                [&] {
+                    list.click("cb_6");
+                    return listed.rows();
+                },
+            .tidy =
+                [&] {
+                    if (piece_rate.is_open())
+                        piece_rate.close();
+                    told.take();
+                },
+        },
+        end_session);
+    EXPECT_GT(steps, 10);
+    EXPECT_EQ(unconfirmed, 1);
+    EXPECT_THAT(stored(),
+                ElementsAre(first_number + "|1|张伟|10000", first_number + "|2|李娜|20000"));
+}
+
+TEST_F(LostDocumentSave, WhoseCommitAnswerIsLostIsNeverStoredTwice) {
+    type_the_document();
+    Told told;
+    {
+        const LostCommitAnswer lost;
+        piece_rate.click("cb_3");
+    }
+    const auto heard = told.take();
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard[0].text, "不能确定单据是否已经保存!\n请在单据列表中重新查询，即可看到已经保存的"
+                             "单据。再按“保存”不会把它存入两次。");
+    ASSERT_TRUE(piece_rate.is_open());
+    const Rows committed{first_number + "|1|张伟|10000", first_number + "|2|李娜|20000"};
+    EXPECT_EQ(stored(), committed);
+
+    piece_rate.click("cb_3");
+    const auto refused = told.take();
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(refused[0].text, "保存失败!");
+    EXPECT_THAT(refused[0].detail, StartsWith("这张单据已在别处被修改或删除"));
+    EXPECT_EQ(stored(), committed);
+
+    const WindowDriver list = open(windows::w_ware_stock_data_jj_query);
+    list.click("cb_6");
+    EXPECT_EQ(GridDriver(list)->row_count(), 2) << "listed once";
+    piece_rate.close();
+    told.take();
+}
+
+} // namespace
+} // namespace velquist::test
