@@ -108,6 +108,18 @@ void propose_opening_balances(DataStore& rows, const std::string& operator_name,
     }
 }
 
+void store_opening_balances(DataStore& rows) {
+    int read = rows.deleted_count();
+    for (int row = 1; row <= rows.row_count(); ++row) {
+        const RowStatus status = rows.get_item_status(row);
+        read += status == RowStatus::Unchanged || status == RowStatus::Modified ? 1 : 0;
+    }
+    if (sqlca.select_count("SELECT COUNT(*) FROM payout_doc WHERE types = ?",
+                           {opening_balance_type}) != read)
+        throw RuntimeError("累计结存已在别处被修改，请关闭本窗口后重新打开。");
+    rows.update();
+}
+
 Nullable<std::string> department_of(const Nullable<std::string>& employee) {
     Nullable<std::string> department;
     if (employee.is_null() ||

@@ -40,6 +40,11 @@ int append_opening_balance(DataStore& rows, const std::string& operator_name, Da
 /// Appends such a balance for each of the active staff, in pinyin order, with his department.
 void propose_opening_balances(DataStore& rows, const std::string& operator_name, DateTime moment);
 
+/// Writes the changes of the unfiltered opening balances, in the open transaction. Throws
+/// `RuntimeError` if the stored balances have gained or lost rows since they were read, as they
+/// have after a save whose answer was lost: saving them again would count a balance twice.
+void store_opening_balances(DataStore& rows);
+
 /// The department of the employee of that name, active or not; null for a stranger.
 Nullable<std::string> department_of(const Nullable<std::string>& employee);
 

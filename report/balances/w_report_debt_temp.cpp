@@ -59,7 +59,10 @@ bool w_report_debt_temp::save() {
     ddlb_2.select_list_item(0);
     ddlb_3.select_list_item(0);
     if (f_save_text(*this, dw_1) != "yes" ||
-        !try_save([this] { dw_1.update(); }, {.icon = Icon::StopSign}))
+        !try_save([this] { store_opening_balances(dw_1); },
+                  {.icon = Icon::StopSign,
+                   .unconfirmed = "不能确定累计结存是否已经保存!\n请关闭本窗口后重新打开，即可看到"
+                                  "已经保存的累计结存。"}))
         return false;
     close_window();
     return true;

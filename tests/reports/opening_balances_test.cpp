@@ -1,5 +1,7 @@
 #include "tests/reports/reports_test.h"
 
+#include <gmock/gmock.h>
+
 namespace velquist::test {
 namespace {
 
@@ -94,6 +96,34 @@ TEST_F(OpeningBalances, StoredOnesAreEditedAndEachRowNamesTheDepartmentOfItsOwnE
                               "累计结存|累计结存|陈新|二车间|600|会计"}));
 }
 
+TEST_F(OpeningBalances, WhoseSaveMayHaveBeenStoredAreNeverStoredTwice) {
+    open_balances();
+    grid.fill(1, "ready_money", "10\n");
+    {
+        // The server commits, and the answer is lost on its way back.
+        const auto lost = commit_answer_seam.replace(
+            [] { throw SqlError("server closed the connection", SqlFailure::ConnectionLost); });
+        answer(Answer::Yes);
+        balances.click("cb_3");
+    }
+    EXPECT_EQ(take_messages(), (Texts{save_question, "不能确定累计结存是否已经保存!\n请关闭本窗口"
+                                                     "后重新打开，即可看到已经保存的累计结存。"}));
+    const Rows stored_once = stored();
+    EXPECT_EQ(stored_once.size(), 4U);
+
+    answer(Answer::Yes);
+    balances.click("cb_3");
+    const auto boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_EQ(boxes[1].text, "保存失败!");
+    EXPECT_THAT(boxes[1].detail, ::testing::StartsWith("累计结存已在别处被修改"));
+    EXPECT_EQ(stored(), stored_once);
+    EXPECT_TRUE(balances.is_open());
+    answer(Answer::No);
+    balances.close();
+    take_messages();
+}
+
 TEST_F(OpeningBalances, AFailedSaveKeepsTheWorkAndTheWindowAndNoRowsCannotBeSaved) {
     Texts typed;
     const int steps = sweep_every_fault({
@@ -131,7 +161,7 @@ TEST_F(OpeningBalances, AFailedSaveKeepsTheWorkAndTheWindowAndNoRowsCannotBeSave
                 take_messages();
             },
     });
-    EXPECT_EQ(steps, 6);
+    EXPECT_EQ(steps, 7);
     EXPECT_EQ(rows_of("SELECT SUM(ready_money) FROM payout_doc"), Rows{"1000"});
 
     open_balances();
