@@ -1,8 +1,10 @@
+#include "runtime/sql/odbc.h"
 #include "tests/support/database/server.h"
 #include "tests/support/database/test_database.h"
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -156,6 +158,26 @@ TEST_F(LostConnection, IsReportedUnderTheSaveThatMetIt) {
     EXPECT_EQ(shown[0].text, "保存失败!");
     EXPECT_THAT(shown[0].detail, ::testing::StartsWith("与数据库服务器的连接断开了"));
     EXPECT_THAT(departments(), ElementsAre("a"));
+}
+
+TEST_F(LostConnection, AFailedConnectTellsARefusedLoginFromAServerThatNeverAnswered) {
+    const auto installation = current_installation();
+    std::ofstream(installation.odbc_ini(), std::ios::app)
+        << "[nowhere]\nDriver = PostgreSQL ANSI\nServername = 127.0.0.1\nPort = 1\n"
+           "Database = velquist\n\n";
+    const DataSource source = installation.data_source;
+    const DataSource nowhere{"nowhere", source.user, source.password};
+
+    EXPECT_EQ(error_of([&] { odbc::Link(source.name, source.user, "wrong"); }).failure(),
+              SqlFailure::Disconnected);
+    EXPECT_EQ(error_of([&] { odbc::Link(nowhere.name, nowhere.user, nowhere.password); }).failure(),
+              SqlFailure::ServerUnreachable);
+    // The first connect is the operator's: his settings are as much in doubt as the server.
+    Connection first;
+    const SqlError refused = error_of([&] { first.connect(nowhere); });
+    EXPECT_EQ(refused.failure(), SqlFailure::Disconnected);
+    EXPECT_THAT(refused.what(),
+                ::testing::StartsWith("连接不上数据库，请检查网络、数据库服务器和登录设置。"));
 }
 
 } // namespace
