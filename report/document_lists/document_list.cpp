@@ -91,8 +91,9 @@ public:
 
     void query() override {
         const DateRange days = days_between(*uo_1, *uo_2);
-        dw_1.filter("");
+        // Read first, so that a failed read leaves the list as the operator narrowed it.
         dw_1.retrieve(days.start, days.end);
+        dw_1.filter("");
     }
 
 private:
