@@ -64,8 +64,7 @@ public:
 
 protected:
     void SetUp() override {
-        if (!on_postgresql())
-            GTEST_SKIP() << "needs a server";
+        SKIP_UNLESS_ON_POSTGRESQL();
         add_document("20240305-0001", "张伟");
         add_document("20240306-0001", "李娜");
         run_sql("INSERT INTO payout_doc (bh, rq, types, khmc, ready_money)"
@@ -247,10 +246,7 @@ TEST_P(EveryUse, FailsWhereTheConnectionWasLostAndWorksAtTheNextTry) {
 
 class Backup : public AppTest {
 protected:
-    void SetUp() override {
-        if (!on_postgresql())
-            GTEST_SKIP() << "needs a server";
-    }
+    void SetUp() override { SKIP_UNLESS_ON_POSTGRESQL(); }
 };
 
 TEST_F(Backup, IsLeftToTheServerWithoutTheConnection) {

@@ -65,8 +65,7 @@ private:
 class LostWageSave : public WageTest {
 protected:
     void SetUp() override {
-        if (!on_postgresql())
-            GTEST_SKIP() << "needs a server";
+        SKIP_UNLESS_ON_POSTGRESQL();
         start("03");
         type_at("张伟", "gz2", "100");
         save();
@@ -174,10 +173,7 @@ TEST_F(LostWageSave, WhoseCommitAnswerIsLostIsStoredOnceAndReloadedOnRequest) {
 
 class LostDocumentSave : public DocumentsTest {
 protected:
-    void SetUp() override {
-        if (!on_postgresql())
-            GTEST_SKIP() << "needs a server";
-    }
+    void SetUp() override { SKIP_UNLESS_ON_POSTGRESQL(); }
 
     void type_the_document() {
         open(windows::w_ware_stock_data_jj);

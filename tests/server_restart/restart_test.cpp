@@ -30,8 +30,7 @@ private:
 class ServerRestart : public WageTest {
 protected:
     void SetUp() override {
-        if (!on_postgresql())
-            GTEST_SKIP() << "needs a server";
+        SKIP_UNLESS_ON_POSTGRESQL();
         start("03");
         type_at("张伟", "gz2", "100");
         save();

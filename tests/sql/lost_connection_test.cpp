@@ -49,10 +49,7 @@ private:
 
 class LostConnection : public DatabaseTest {
 protected:
-    void SetUp() override {
-        if (!on_postgresql())
-            GTEST_SKIP() << "needs a server";
-    }
+    void SetUp() override { SKIP_UNLESS_ON_POSTGRESQL(); }
 };
 
 TEST_F(LostConnection, FailsTheCallThatMeetsItAndIsOpenedAgainAtTheNextWithItsSetUp) {

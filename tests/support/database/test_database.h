@@ -20,6 +20,11 @@ bool on_postgresql();
     if (::velquist::test::on_postgresql())                                                         \
     GTEST_SKIP() << "needs a database file"
 
+/// Ends a test that is about a server going away, when there is none.
+#define SKIP_UNLESS_ON_POSTGRESQL()                                                                \
+    if (!::velquist::test::on_postgresql())                                                        \
+    GTEST_SKIP() << "needs a server"
+
 /// Sets an environment variable, also for child processes, until it goes out of scope.
 class ScopedSetting {
 public:
