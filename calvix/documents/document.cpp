@@ -33,7 +33,7 @@ void write_rows(DataStore& rows, const DocumentHead& head) {
     rows.update();
     // `update` passes over unchanged rows, and so would not notice that they are gone.
     if (stored_row_count(rows.definition().update.table, head.number) != rows.row_count())
-        throw RuntimeError("这张单据已在别处被修改或删除，请关闭后重新打开。");
+        throw ChangedSinceRead("这张单据已在别处被修改或删除，请关闭后重新打开。");
 }
 
 } // namespace velquist::calvix

@@ -116,7 +116,7 @@ void store_opening_balances(DataStore& rows) {
     }
     if (sqlca.select_count("SELECT COUNT(*) FROM payout_doc WHERE types = ?",
                            {opening_balance_type}) != read)
-        throw RuntimeError("累计结存已在别处被修改，请关闭本窗口后重新打开。");
+        throw ChangedSinceRead("累计结存已在别处被修改，请关闭本窗口后重新打开。");
     rows.update();
 }
 

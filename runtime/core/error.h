@@ -17,4 +17,12 @@ public:
     using RuntimeError::RuntimeError;
 };
 
+/// What is stored is no longer what a window read, so that saving over it would undo or repeat a
+/// change made since: by another copy, or by an earlier save of the window's own whose answer was
+/// lost. Nothing is stored.
+class ChangedSinceRead : public RuntimeError {
+public:
+    using RuntimeError::RuntimeError;
+};
+
 } // namespace velquist

@@ -42,9 +42,36 @@ struct FailureNotice {
         "不能确定是否已经保存!\n请关闭本窗口后重新打开，查看数据库中保存的内容。";
 };
 
+/// How a save ended.
+enum class SaveOutcome {
+    Stored,
+    /// Nothing was stored: a statement failed, or the work refused.
+    Failed,
+    /// Nothing was stored, since what is stored is no longer what the window read
+    /// (`ChangedSinceRead`): another copy has changed it, or an earlier save of the window's own
+    /// whose answer was lost.
+    Refused,
+    /// The answer to the COMMIT was lost, so the save may or may not have been stored.
+    Unconfirmed,
+};
+
+struct SaveAttempt {
+    SaveOutcome outcome = SaveOutcome::Stored;
+    /// Why it was not stored, for a notice's detail; empty after success.
+    std::string detail;
+};
+
 /// Runs `work` in a transaction on `sqlca` and commits it. If that throws a `RuntimeError`, it
-/// rolls back, then shows the notice with the error's text as its detail, and gives false. The
-/// window keeps what the operator typed either way.
+/// rolls back and tells how the save ended; it shows nothing. Inside an enclosing transaction it
+/// throws on, for the owner of that one to report after the rollback.
+[[nodiscard]] SaveAttempt attempt_save(const std::function<void()>& work);
+
+/// Shows the notice of a save that was not stored: `unconfirmed` after a lost COMMIT answer, and
+/// `text` otherwise, with the attempt's detail.
+void tell_not_stored(const SaveAttempt& attempt, const FailureNotice& notice);
+
+/// `attempt_save`, then `tell_not_stored` unless it was stored; gives whether it was. The window
+/// keeps what the operator typed either way.
 [[nodiscard]] bool try_save(const std::function<void()>& work, const FailureNotice& notice = {});
 
 /// Runs `follow_up`, which comes after a change has committed: a read that refreshes what is shown,
