@@ -8,6 +8,7 @@
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/controls.h"
 #include "runtime/ui/data_window.h"
+#include "runtime/ui/grid_save.h"
 #include "runtime/ui/questions.h"
 
 namespace velquist::system {
@@ -21,10 +22,6 @@ constexpr std::string_view rename_hint = "在编辑栏修改{}。\r修改{}，�
 constexpr std::string_view delete_hint = "删除{}，使用【保存】按钮保存。";
 constexpr std::string_view rename_question =
     "{}名称被修改，是否更新全部单据中的{}名称?\r选‘是’更新全部单据；选‘否’仅更新{}目录。";
-
-bool try_write(const std::function<void()>& work) {
-    return try_save(work, {.title = "错误", .icon = Icon::StopSign});
-}
 
 class CatalogueEditor final : public Window {
 public:
@@ -55,10 +52,15 @@ private:
 
     void open_event() override {
         f_windowcenter(*this);
+        show_stored();
+        dw_1.set_focus();
+    }
+
+    /// The names as stored, and the first of them in the field, not to be renamed yet.
+    void show_stored() {
+        stop_renaming(open_hint);
         dw_1.retrieve();
         fill_field(dw_1.get_row());
-        set_mode(false, open_hint);
-        dw_1.set_focus();
     }
 
     bool close_query_event() override {
@@ -115,8 +117,14 @@ private:
         return f_save_text(*this, dw_1) == "yes" && write_grid_and_close();
     }
 
+    /// Whether `work` was stored. What it may or may not have stored is read back at once.
+    bool write(const std::function<void()>& work) {
+        return save_or_read_back(dw_1, work, {.title = "错误", .icon = Icon::StopSign},
+                                 [this] { show_stored(); });
+    }
+
     bool write_grid_and_close() {
-        if (!try_write([this] { dw_1.update(); }))
+        if (!write([this] { dw_1.update(); }))
             return false;
         close_window();
         return true;
@@ -134,7 +142,7 @@ private:
     }
 
     void rename_in_documents_too(int row, const std::string& name) {
-        if (!try_write([&] { rename_everywhere(catalogue_, source_.stored_name, name); }))
+        if (!write([&] { rename_everywhere(catalogue_, source_.stored_name, name); }))
             return;
         // Other changes are now offered for saving, and the window may stay open for them.
         if (dw_1.has_changes())

@@ -7,6 +7,7 @@
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/controls.h"
 #include "runtime/ui/data_window.h"
+#include "runtime/ui/grid_save.h"
 #include "runtime/ui/questions.h"
 #include "system/code_tables/catalogue_editor.h"
 
@@ -119,10 +120,15 @@ public:
 private:
     void open_event() override {
         f_windowcenter(*this);
+        read_list();
+        dw_1.set_focus();
+    }
+
+    /// With the catalogue that its column offers.
+    void read_list() {
         if (list_.catalogue)
             dw_1.get_child(list_.catalogue->column).retrieve();
         dw_1.retrieve();
-        dw_1.set_focus();
     }
 
     bool close_query_event() override {
@@ -145,7 +151,9 @@ private:
             return false;
         for (int row = 1; row <= dw_1.row_count(); ++row)
             dw_1.set_item(row, "idbh", row);
-        if (!try_save([this] { write(); }, {.title = list_.failure_title, .icon = Icon::StopSign}))
+        if (!save_or_read_back(
+                dw_1, [this] { write(); }, {.title = list_.failure_title, .icon = Icon::StopSign},
+                [this] { read_list(); }))
             return false;
         if (list_.closes_when_saved)
             close_window();

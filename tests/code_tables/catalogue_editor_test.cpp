@@ -21,6 +21,11 @@ void PrintTo(const Editor& editor, std::ostream* out) {
 }
 
 const std::string close_question = "提示|正在编辑的单据尚未保存，是否保存?";
+const std::string read_back =
+    "错误|不能确定是否已经保存!\n列表已重新读出，现在显示的是数据库中保存的"
+    "内容。请检查列表，缺少的请重新录入。";
+const std::string_view open_hint =
+    "新增{}，使用【保存】按钮保存；\n修改{}，使用【修改更新】按钮保存。";
 
 const std::vector<Editor> editors{
     {"ProductClasses",
@@ -111,6 +116,32 @@ protected:
         EXPECT_EQ(tables_changed_since(before), changed);
     }
 
+    /// Adds a name and saves it while the answer to the COMMIT is lost. The window must then show
+    /// what is stored, with nothing left to save.
+    void add_losing_the_commit_answer() {
+        window.click("cb_1");
+        window.type("其他");
+        {
+            const LostCommitAnswer lost;
+            window.click("cb_3");
+        }
+        EXPECT_EQ(take_titled_messages(), Texts{read_back});
+        EXPECT_TRUE(window.is_open());
+        EXPECT_FALSE(grid->has_changes());
+        expect_mode(first, false, open_hint);
+        EXPECT_EQ(names_in(editor.catalogue.table), (Rows{third, first, second, "其他"}))
+            << "it was committed";
+    }
+
+    /// What a window opened afresh shows; closing this one must ask nothing.
+    Texts reopened() {
+        if (window.is_open())
+            window.close();
+        EXPECT_FALSE(window.is_open());
+        open(editor.window);
+        return grid.rows();
+    }
+
     const Editor& editor = GetParam();
     const std::string column{editor.catalogue.column};
     const std::string first = editor.shown[0];
@@ -123,7 +154,7 @@ protected:
 TEST_P(CatalogueEditor, TheFieldAndTheHintFollowWhatWasLastDone) {
     const std::string_view adding = "在新增行填写{}。\n新增{}，使用【保存】按钮保存。";
     const std::string_view renaming = "在编辑栏修改{}。\n修改{}，使用【修改更新】按钮保存。";
-    expect_mode(first, false, "新增{}，使用【保存】按钮保存；\n修改{}，使用【修改更新】按钮保存。");
+    expect_mode(first, false, open_hint);
     grid.click(2);
     grid.click_below_rows();
     expect_mode(second, true, renaming);
@@ -288,11 +319,55 @@ TEST_P(CatalogueEditor, ARenameTakesTheStoredNameAndLeavesOtherChangesToBeSavedO
     EXPECT_EQ(names_in("piece_doc"), (Rows{third, "新名"}));
 }
 
+TEST_P(CatalogueEditor, AfterALostCommitAnswerShowsWhatIsStoredAndSavingAgainStoresNothingMore) {
+    add_losing_the_commit_answer();
+    const Texts shown = grid.rows();
+    window.click("cb_3");
+    EXPECT_EQ(take_titled_messages(), Texts{});
+    EXPECT_FALSE(window.is_open());
+    EXPECT_EQ(names_in(editor.catalogue.table), (Rows{third, first, second, "其他"}));
+    EXPECT_EQ(reopened(), shown);
+}
+
+TEST_P(CatalogueEditor, AfterALostCommitAnswerClosingAsksNothingAndStoresNothingMore) {
+    add_losing_the_commit_answer();
+    const Texts shown = grid.rows();
+    // The operator answers 是 if asked whether to save.
+    if (grid->accept_text() && grid->has_changes())
+        answer(Answer::Yes);
+    window.click("cb_5");
+    EXPECT_EQ(take_titled_messages(), Texts{});
+    EXPECT_FALSE(window.is_open());
+    EXPECT_EQ(names_in(editor.catalogue.table), (Rows{third, first, second, "其他"}));
+    EXPECT_EQ(reopened(), shown);
+}
+
+TEST_P(CatalogueEditor, ARenameWhoseCommitAnswerIsLostIsReadBackAndNotOfferedAgain) {
+    grid.click(1);
+    window.fill("sle_1", "新名");
+    answer(Answer::Yes);
+    {
+        const LostCommitAnswer lost;
+        window.click("cb_4");
+    }
+    EXPECT_EQ(take_titled_messages(), (Texts{rename_question(), read_back}));
+    ASSERT_TRUE(window.is_open());
+    EXPECT_EQ(names_in(editor.catalogue.table), (Rows{third, "新名", second}));
+    EXPECT_EQ(names_in("piece_doc"), (Rows{third, "新名"}));
+    expect_mode(second, false, open_hint);
+    const Texts shown = grid.rows();
+
+    window.click("cb_4");
+    window.click("cb_5");
+    EXPECT_EQ(take_titled_messages(), Texts{});
+    EXPECT_EQ(reopened(), shown);
+}
+
 TEST_P(CatalogueEditor, AnEmptyCatalogueTakesItsFirstName) {
     window.click("cb_5");
     run_sql("DELETE FROM " + std::string(editor.catalogue.table));
     open(editor.window);
-    expect_mode("", false, "新增{}，使用【保存】按钮保存；\n修改{}，使用【修改更新】按钮保存。");
+    expect_mode("", false, open_hint);
     window.click("cb_4");
     window.click("cb_1");
     window.type("新名");

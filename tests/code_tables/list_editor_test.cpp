@@ -1,3 +1,4 @@
+#include "runtime/core/text.h"
 #include "tests/code_tables/code_table_test.h"
 
 #include <optional>
@@ -9,8 +10,9 @@ struct Editor {
     std::string name;
     WindowHandle<> window;
     std::string name_column;
-    std::string new_row; ///< as shown
-    std::string typed;   ///< into that row, from its first cell
+    std::string catalogue_column; ///< that offers a catalogue, if any
+    std::string new_row;          ///< as shown
+    std::string typed;            ///< into that row, from its first cell
     std::string query;
     Rows saved;      ///< after the second row has been deleted and the new one typed
     Rows catalogued; ///< the product classes, then the process categories, after that save
@@ -25,10 +27,15 @@ void PrintTo(const Editor& editor, std::ostream* out) {
     *out << editor.name;
 }
 
+const std::string_view read_back =
+    "不能确定是否已经保存!\n列表已重新读出，现在显示的是数据库中保存的内容。"
+    "请检查列表，缺少的请重新录入。";
+
 const std::vector<Editor> editors{
     {.name = "Products",
      .window = windows::w_splb_modify,
      .name_column = "splb",
+     .catalogue_column = "spfl",
      .new_row = "3||--|--|0.00",
      .typed = "壁灯\n壁灯类\nBD-1\n45.5",
      .query = "SELECT idbh, splb, spfl, ggxh, spjj FROM product ORDER BY idbh",
@@ -50,6 +57,7 @@ const std::vector<Editor> editors{
     {.name = "Processes",
      .window = windows::w_ware_stock_gxmc,
      .name_column = "gxmc",
+     .catalogue_column = "gxlb",
      .new_row = "3|--|--|--|0.00",
      .typed = "包装\nB01\n装箱\n0.035",
      .query = "SELECT idbh, gxlb, gxbh, gxmc, gxjj FROM process ORDER BY idbh",
@@ -71,6 +79,46 @@ protected:
         window.click("cb_1");
         EXPECT_EQ(grid.rows().back(), editor.new_row);
         window.type(editor.typed);
+    }
+
+    /// `editor.failure` with another text.
+    std::string failure_titled(std::string_view text) const {
+        return editor.failure.substr(0, editor.failure.find('|') + 1).append(text);
+    }
+
+    /// The rows, and the names that the catalogue column offers.
+    Texts shown() const {
+        Texts rows = grid.rows();
+        if (!editor.catalogue_column.empty())
+            rows.push_back(join(grid.choices(1, editor.catalogue_column), "/"));
+        return rows;
+    }
+
+    /// What a window opened afresh shows; closing this one must ask nothing.
+    Texts reopened() {
+        if (window.is_open())
+            window.close();
+        EXPECT_FALSE(window.is_open());
+        open(editor.window);
+        return shown();
+    }
+
+    /// Adds a row and saves it while the answer to the COMMIT is lost. Gives what is stored, which
+    /// the window must show, with nothing left to save.
+    Rows add_losing_the_commit_answer() {
+        const Rows before = rows_of(editor.query);
+        window.click("cb_1");
+        window.type(editor.typed);
+        {
+            const LostCommitAnswer lost;
+            window.click("cb_3");
+        }
+        EXPECT_EQ(take_titled_messages(), Texts{failure_titled(read_back)});
+        EXPECT_TRUE(window.is_open());
+        EXPECT_FALSE(grid->has_changes());
+        const Rows stored = rows_of(editor.query);
+        EXPECT_EQ(stored.size(), before.size() + 1) << "it was committed";
+        return stored;
     }
 
     static Rows catalogues() {
@@ -167,6 +215,51 @@ TEST_P(ListEditor, ClosingOffersToSaveEvenACellStillBeingTypedAndStaysIfThatIsRe
     EXPECT_EQ(take_titled_messages(), Texts{editor.question});
     EXPECT_FALSE(window.is_open());
     EXPECT_EQ(rows_of(editor.query), editor.saved);
+}
+
+TEST_P(ListEditor, AfterALostCommitAnswerShowsWhatIsStoredAndSavingAgainStoresNothingMore) {
+    const Rows stored = add_losing_the_commit_answer();
+    const Texts on_screen = shown();
+    window.click("cb_3");
+    EXPECT_EQ(take_titled_messages(), Texts{});
+    EXPECT_EQ(window.is_open(), editor.stays_open);
+    EXPECT_EQ(rows_of(editor.query), stored);
+    EXPECT_EQ(reopened(), on_screen);
+}
+
+TEST_P(ListEditor, AfterALostCommitAnswerClosingAsksNothingAndStoresNothingMore) {
+    const Rows stored = add_losing_the_commit_answer();
+    const Texts on_screen = shown();
+    // The operator answers 是 if asked whether to save.
+    if (grid->accept_text() && grid->has_changes())
+        answer(Answer::Yes);
+    window.close();
+    EXPECT_EQ(take_titled_messages(), Texts{});
+    EXPECT_FALSE(window.is_open());
+    EXPECT_EQ(rows_of(editor.query), stored);
+    EXPECT_EQ(reopened(), on_screen);
+}
+
+TEST_P(ListEditor, AfterALostCommitAnswerAListThatCannotBeReadBackIsEmptied) {
+    const Rows before = rows_of(editor.query);
+    window.click("cb_1");
+    window.type(editor.typed);
+    {
+        const LostCommitAnswer lost(/*next_step_fails=*/true);
+        window.click("cb_3");
+    }
+    EXPECT_EQ(take_titled_messages(),
+              Texts{failure_titled("不能确定是否已经保存，也未能读出数据库中保存的列表!\n"
+                                   "请关闭本窗口，稍后重新打开，检查列表，缺少的请重新录入。")});
+    ASSERT_TRUE(window.is_open());
+    EXPECT_EQ(grid->row_count(), 0);
+    const Rows stored = rows_of(editor.query);
+    EXPECT_EQ(stored.size(), before.size() + 1);
+
+    window.close();
+    EXPECT_EQ(take_titled_messages(), Texts{});
+    EXPECT_FALSE(window.is_open());
+    EXPECT_EQ(rows_of(editor.query), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ListEditor, ::testing::ValuesIn(editors),

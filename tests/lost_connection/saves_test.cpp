@@ -47,20 +47,6 @@ private:
     decltype(message_box_seam)::Replacement replacement_;
 };
 
-/// The answer to a COMMIT is lost on its way back, once, after the server has committed.
-class LostCommitAnswer {
-public:
-    LostCommitAnswer()
-        : replacement_(commit_answer_seam.replace([this] {
-              if (std::exchange(armed_, false))
-                  throw SqlError("server closed the connection", SqlFailure::ConnectionLost);
-          })) {}
-
-private:
-    bool armed_ = true;
-    decltype(commit_answer_seam)::Replacement replacement_;
-};
-
 /// March has been stored, and a raise for 张伟 is being typed into it again.
 class LostWageSave : public WageTest {
 protected:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velquist::test {
@@ -25,6 +26,15 @@ FailingStatement::FailingStatement(std::function<bool(std::string_view)> is_chos
               has_failed_ = true;
               throw SqlError("injected fault in " + std::string(sql));
           })) {}
+
+LostCommitAnswer::LostCommitAnswer(bool next_step_fails)
+    : replacement_(commit_answer_seam.replace([this, next_step_fails] {
+          if (!std::exchange(armed_, false))
+              return;
+          if (next_step_fails)
+              next_step_.emplace(1);
+          throw SqlError("server closed the connection", SqlFailure::ConnectionLost);
+      })) {}
 
 void inject_failure(std::string_view statement) {
     throw SqlError("injected fault in " + std::string(statement));

@@ -4,6 +4,7 @@
 #include "tests/support/database/test_database.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,19 @@ private:
 
     bool has_failed_ = false;
     Seam<void(std::string_view)>::Replacement replacement_;
+};
+
+/// Loses the answer to the next COMMIT on its way back, after the database has committed, as a
+/// link that breaks at that moment would; the step after it then connects again. With
+/// `next_step_fails`, that step fails too, as if the server were still away.
+class LostCommitAnswer {
+public:
+    explicit LostCommitAnswer(bool next_step_fails = false);
+
+private:
+    bool armed_ = true;
+    std::optional<FailingStatement> next_step_;
+    Seam<void()>::Replacement replacement_;
 };
 
 /// The step that a run of a swept action had fail.
