@@ -237,7 +237,9 @@ Definition w_money_data::export_definition() const {
 }
 
 bool w_money_data::save() {
-    if (!take_all_rows() || !offer_current_formulas() || f_save_text(*this, grid()) != "yes" ||
+    // An empty cell is refused before any question, so that none is asked whose Yes cannot store.
+    // The recalculation writes only amounts that its formulas gave, so it leaves no cell empty.
+    if (!take_all_rows() || f_save_text(*this, grid()) != "yes" || !offer_current_formulas() ||
         !store())
         return false;
     if (confirmed("", "是否打印工资表?"))
