@@ -96,6 +96,25 @@ TEST_F(OpeningBalances, StoredOnesAreEditedAndEachRowNamesTheDepartmentOfItsOwnE
                               "累计结存|累计结存|陈新|二车间|600|会计"}));
 }
 
+TEST_F(OpeningBalances, ChangedByAnotherCopySinceTheyWereReadAreRefusedAsSuch) {
+    open_balances();
+    grid.fill(1, "ready_money", "10\n");
+    book("2024-01-01 08:00:00", "累计结存", "累计结存", "张伟", 10'000);
+    const Rows elsewhere = stored();
+    answer(Answer::Yes);
+    balances.click("cb_3");
+    const auto boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_EQ(boxes[1].text, "保存失败!");
+    EXPECT_EQ(boxes[1].buttons, Buttons::Ok);
+    EXPECT_EQ(boxes[1].detail, "累计结存已在别处被修改，请关闭本窗口后重新打开。");
+    EXPECT_EQ(stored(), elsewhere);
+    EXPECT_TRUE(grid->has_changes());
+    answer(Answer::No);
+    balances.close();
+    take_messages();
+}
+
 TEST_F(OpeningBalances, WhoseSaveMayHaveBeenStoredAreNeverStoredTwiceAndCanBeReadAgain) {
     open_balances();
     grid.fill(1, "ready_money", "10\n");
