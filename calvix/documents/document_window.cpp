@@ -16,16 +16,23 @@ void DocumentWindow::open_event() {
     ddlb_2.set_items(department_names());
     ddlb_3.set_items(active_staff_names());
 
-    const bool is_new = is_docno.empty();
-    if (!is_new) {
-        dw_1.retrieve(is_docno);
-    } else if (!draw_number()) {
+    if (!is_docno.empty()) {
+        read_stored();
+    } else if (draw_number()) {
+        idt_docdate = clock_seam();
+        show_document(true);
+    } else {
         close_window();
         return;
     }
-    idt_docdate = dw_1.get_item_datetime(1, "rq").value_or(clock_seam());
-    show_document(is_new);
     dw_1.set_focus();
+}
+
+void DocumentWindow::read_stored() {
+    dw_1.retrieve(is_docno);
+    idt_docdate = dw_1.get_item_datetime(1, "rq").value_or(clock_seam());
+    unconfirmed_save_ = false;
+    show_document(false);
 }
 
 /// False once the operator has been told why there can be no new document.
@@ -37,6 +44,30 @@ bool DocumentWindow::draw_number() {
         return true;
     message_box("", "检测到新增单据编号已经存在！！\r请不要修改电脑日期来录入单据！",
                 Icon::Exclamation);
+    return false;
+}
+
+bool DocumentWindow::store(const std::function<void()>& work, const FailureNotice& notice) {
+    const SaveAttempt attempt = attempt_save(work);
+    switch (attempt.outcome) {
+    case SaveOutcome::Stored:
+        unconfirmed_save_ = false;
+        return true;
+    case SaveOutcome::Refused:
+        if (unconfirmed_save_) {
+            if (offer_to_read_own_save(notice.title, notice.text + "\n数据库中的这张单据已有改动。",
+                                       "重新读出已保存的单据"))
+                read_stored();
+            return false;
+        }
+        break;
+    case SaveOutcome::Unconfirmed:
+        unconfirmed_save_ = true;
+        break;
+    case SaveOutcome::Failed:
+        break;
+    }
+    tell_not_stored(attempt, notice);
     return false;
 }
 

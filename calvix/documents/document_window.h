@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calvix/documents/document.h"
+#include "runtime/sql/transaction.h"
 #include "runtime/ui/controls.h"
 #include "runtime/ui/data_window.h"
 
@@ -20,6 +21,10 @@ protected:
     virtual void show_document(bool is_new) = 0;
     /// Answers whether the document was stored, and closes the window if it was.
     virtual bool save() = 0;
+    /// Runs `work` as one save and tells the operator how it ended unless it stored; gives whether
+    /// it did. Refused after a save of this window whose answer was lost, it offers to read the
+    /// stored document in place of the edits.
+    bool store(const std::function<void()>& work, const FailureNotice& notice);
 
     DataWindow dw_1;
     DropDownList ddlb_2{this, "ddlb_2"}; ///< the departments
@@ -29,9 +34,13 @@ private:
     void open_event() final;
     bool close_query_event() final;
     bool draw_number();
+    void read_stored();
 
     std::string is_docno;
     DateTime idt_docdate;
+    /// The answer to the COMMIT of this window's last save was lost, and it has not read the
+    /// document since: what is stored may be that save.
+    bool unconfirmed_save_ = false;
 };
 
 } // namespace velquist::calvix

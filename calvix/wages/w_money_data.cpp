@@ -85,13 +85,17 @@ bool w_money_data::has_year_and_month() const {
 }
 
 void w_money_data::switch_month() {
-    if (!may_switch())
-        return;
+    if (may_switch())
+        load_chosen_month();
+}
+
+void w_money_data::load_chosen_month() {
     // Emptied first: whatever fails below, no row is left to be filed under the new period.
     dw_1.reset();
     dw_3.reset();
     reported_.clear();
     changed_elsewhere_ = false;
+    unconfirmed_save_ = false;
     is_period = em_1.text() + ddlb_1.text();
     dw_1.set_visible(ddlb_4.text() == ordinary_category);
     dw_3.set_visible(!dw_1.visible());
@@ -118,10 +122,12 @@ bool w_money_data::may_switch() {
 
 /// Edits that no save can store any more are not held hostage to one: the operator may let them go.
 bool w_money_data::may_drop_refused_edits() {
-    return changed_elsewhere_ &&
-           confirmed("", loaded_month().period_in_words() +
-                             "的工资表已被别处改动，本窗口的修改无法再保存。\n"
-                             "是否放弃本窗口的修改，加载已保存的工资表?");
+    // After a save whose answer was lost, the change is most likely that save's own.
+    const std::string changed = unconfirmed_save_ ? "的工资表已有改动，多半是本窗口上一次的保存，"
+                                                  : "的工资表已被别处改动，";
+    return changed_elsewhere_ && confirmed("", loaded_month().period_in_words() + changed +
+                                                   "本窗口的修改无法再保存。\n"
+                                                   "是否放弃本窗口的修改，加载已保存的工资表?");
 }
 
 void w_money_data::show_loaded_month() {
@@ -237,7 +243,9 @@ Definition w_money_data::export_definition() const {
 }
 
 bool w_money_data::save() {
-    if (!take_all_rows() || !offer_current_formulas() || f_save_text(*this, grid()) != "yes" ||
+    // An empty cell is refused before any question, so that none is asked whose Yes cannot store.
+    // The recalculation writes only amounts that its formulas gave, so it leaves no cell empty.
+    if (!take_all_rows() || f_save_text(*this, grid()) != "yes" || !offer_current_formulas() ||
         !store())
         return false;
     if (confirmed("", "是否打印工资表?"))
@@ -256,23 +264,40 @@ bool w_money_data::store() {
         .unconfirmed = "不能确定工资表是否已经保存!\n重新加载即可看到保存的工资表。"
                        "要留下本窗口的修改，请先再按一次“保存”：没有存入的，这次会存入；"
                        "已经存入的，不会再存一次。"};
-    const bool committed = try_save(
-        [&] {
-            conflict = find_conflict(grid(), month, working_copy_.revision);
-            if (!conflict)
-                stored =
-                    store_month(grid(), month, {gstr_login.username, clock_seam()}, working_copy_);
-        },
-        notice);
-    if (!committed)
-        return false;
-    if (conflict) {
-        changed_elsewhere_ = conflict->changed_elsewhere;
-        message_box("提示", conflict->reason, Icon::StopSign);
+    const SaveAttempt attempt = attempt_save([&] {
+        conflict = find_conflict(grid(), month, working_copy_.revision);
+        if (!conflict)
+            stored = store_month(grid(), month, {gstr_login.username, clock_seam()}, working_copy_);
+    });
+    if (attempt.outcome != SaveOutcome::Stored) {
+        // Where a conflict was found there was nothing to store, whatever became of the COMMIT.
+        if (attempt.outcome == SaveOutcome::Unconfirmed && !conflict)
+            unconfirmed_save_ = true;
+        tell_not_stored(attempt, notice);
         return false;
     }
+    if (conflict) {
+        changed_elsewhere_ = conflict->changed_elsewhere;
+        if (changed_elsewhere_ && unconfirmed_save_)
+            offer_own_save();
+        else
+            message_box("提示", conflict->reason, Icon::StopSign);
+        return false;
+    }
+    unconfirmed_save_ = false;
     working_copy_ = stored;
     return true;
+}
+
+/// The month has changed since it was loaded, and this window's last save could not be confirmed.
+void w_money_data::offer_own_save() {
+    if (!offer_to_read_own_save("提示",
+                                loaded_month().period_in_words() +
+                                    "的工资表在您打开之后已有改动，本次没有保存。",
+                                "加载已保存的工资表"))
+        return;
+    show_loaded_month();
+    load_chosen_month();
 }
 
 /// A formula changed since some rows were computed would otherwise store them beside rows of the

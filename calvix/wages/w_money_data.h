@@ -31,6 +31,8 @@ private:
     WageMonth loaded_month() const;
 
     void switch_month();
+    /// Empties the table and loads the month that the year, month and category controls name.
+    void load_chosen_month();
     bool may_switch();
     bool may_drop_refused_edits();
     void show_loaded_month();
@@ -49,6 +51,7 @@ private:
     bool save();
     bool offer_current_formulas();
     bool store();
+    void offer_own_save();
     void ue_loadgzprint();
 
     DataWindow dw_3{this, "dw_3", dw_money_data()};
@@ -82,6 +85,9 @@ private:
     WorkingCopy working_copy_;
     /// A save of the rows on show has been refused because the month was saved elsewhere since.
     bool changed_elsewhere_ = false;
+    /// The answer to the COMMIT of a save of the rows on show was lost, and no save has stored
+    /// them since: the month may hold them already.
+    bool unconfirmed_save_ = false;
     /// As last read.
     WageItems items_;
     /// So that a faulty formula does not interrupt every keystroke.

@@ -19,8 +19,13 @@ private:
 
     void add_row();
     void fill_department(int row);
+    /// Reads the stored balances, or proposes them if there are none.
+    void read_balances();
     /// Answers whether the balances were stored, and closes the window if they were.
     bool save();
+    /// Stores them in one transaction and tells the operator how it ended unless they were stored.
+    /// Refused after a save of this window whose answer was lost, it offers to read them again.
+    bool store();
 
     DropDownList ddlb_3{this, "ddlb_3", 6};
     StaticText st_5{this, "st_5", "只看职工"};
@@ -34,6 +39,10 @@ private:
                     TextStyle::Hint};
     DataWindow dw_1{this, "dw_1", opening_balances()};
     GroupBox gb_1{this, "gb_1", "筛选"};
+
+    /// The answer to the COMMIT of this window's last save was lost, and it has not read the
+    /// balances since: what is stored may be that save.
+    bool unconfirmed_save_ = false;
 };
 
 } // namespace velquist::report

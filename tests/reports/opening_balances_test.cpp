@@ -96,7 +96,26 @@ TEST_F(OpeningBalances, StoredOnesAreEditedAndEachRowNamesTheDepartmentOfItsOwnE
                               "累计结存|累计结存|陈新|二车间|600|会计"}));
 }
 
-TEST_F(OpeningBalances, WhoseSaveMayHaveBeenStoredAreNeverStoredTwice) {
+TEST_F(OpeningBalances, ChangedByAnotherCopySinceTheyWereReadAreRefusedAsSuch) {
+    open_balances();
+    grid.fill(1, "ready_money", "10\n");
+    book("2024-01-01 08:00:00", "累计结存", "累计结存", "张伟", 10'000);
+    const Rows elsewhere = stored();
+    answer(Answer::Yes);
+    balances.click("cb_3");
+    const auto boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_EQ(boxes[1].text, "保存失败!");
+    EXPECT_EQ(boxes[1].buttons, Buttons::Ok);
+    EXPECT_EQ(boxes[1].detail, "累计结存已在别处被修改，请关闭本窗口后重新打开。");
+    EXPECT_EQ(stored(), elsewhere);
+    EXPECT_TRUE(grid->has_changes());
+    answer(Answer::No);
+    balances.close();
+    take_messages();
+}
+
+TEST_F(OpeningBalances, WhoseSaveMayHaveBeenStoredAreNeverStoredTwiceAndCanBeReadAgain) {
     open_balances();
     grid.fill(1, "ready_money", "10\n");
     {
@@ -111,17 +130,38 @@ TEST_F(OpeningBalances, WhoseSaveMayHaveBeenStoredAreNeverStoredTwice) {
     const Rows stored_once = stored();
     EXPECT_EQ(stored_once.size(), 4U);
 
-    answer(Answer::Yes);
-    balances.click("cb_3");
-    const auto boxes = take_boxes();
-    ASSERT_EQ(boxes.size(), 2U);
-    EXPECT_EQ(boxes[1].text, "保存失败!");
-    EXPECT_THAT(boxes[1].detail, ::testing::StartsWith("累计结存已在别处被修改"));
-    EXPECT_EQ(stored(), stored_once);
-    EXPECT_TRUE(balances.is_open());
-    answer(Answer::No);
-    balances.close();
-    take_messages();
+    // What the save finds changed is the one before, and is not blamed on anybody else.
+    grid.fill(2, "ready_money", "20\n");
+    const Texts typed = grid.rows();
+    const auto save_again = [&](Answer reread) {
+        answer(Answer::Yes);
+        answer(reread);
+        balances.click("cb_3");
+        const auto boxes = take_boxes();
+        ASSERT_EQ(boxes.size(), 2U);
+        EXPECT_EQ(boxes[1].title, "错误信息");
+        EXPECT_EQ(boxes[1].text, "保存失败!\n数据库中的累计结存已有改动。\n"
+                                 "这多半是本窗口上一次的保存：当时不能确定是否已经保存，看来已经"
+                                 "存入。\n是否放弃本窗口的修改，重新读出已保存的累计结存?\n"
+                                 "选“否”则本窗口的修改都会保留。");
+        EXPECT_EQ(boxes[1].buttons, Buttons::YesNo);
+        EXPECT_EQ(boxes[1].default_button, 2) << "No";
+        EXPECT_EQ(stored(), stored_once);
+        EXPECT_TRUE(balances.is_open());
+    };
+    save_again(Answer::No);
+    EXPECT_EQ(grid.rows(), typed);
+    EXPECT_TRUE(grid->has_changes());
+
+    save_again(Answer::Yes);
+    EXPECT_EQ(grid.rows(),
+              (Texts{"1|陈新|二车间|10.00|系统管理员", "2|李娜|一车间|0.00|系统管理员",
+                     "3|王'芳~|二车间|0.00|系统管理员", "4|张伟|一车间|0.00|系统管理员"}));
+    EXPECT_FALSE(grid->has_changes());
+    grid.fill(2, "ready_money", "20\n");
+    save();
+    EXPECT_EQ(rows_of("SELECT khmc, ready_money FROM payout_doc ORDER BY id"),
+              (Rows{"陈新|1000", "李娜|2000", "王'芳~|0", "张伟|0"}));
 }
 
 TEST_F(OpeningBalances, AFailedSaveKeepsTheWorkAndTheWindowAndNoRowsCannotBeSaved) {

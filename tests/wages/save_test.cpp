@@ -75,17 +75,16 @@ TEST_F(Save, RefusedForAnEmptyCellKeepsTheWindowOpen) {
     type_at("李娜", "gz6", "1");
     wages.press(Qt::Key_Backspace);
     wages.type("\t");
-    const auto sum_left_alone = HasSubstr("gz11 应发工资（李娜）");
-    EXPECT_THAT(take_messages(), ElementsAre(sum_left_alone));
+    EXPECT_THAT(take_messages(), ElementsAre(HasSubstr("gz11 应发工资（李娜）")));
     wages.choose("ddlb_3", "张伟");
-    // The sum that the empty cell has stopped is named first, and may be kept as shown.
-    expect_refusal("第2行工资项目金额不能空缺!", "有 1 处无法计算：\n\ngz11 应发工资（李娜）");
+    // Refused before the sum that the empty cell has stopped is offered to be kept as shown: the
+    // cell could not be stored on Yes.
+    expect_refusal("第2行工资项目金额不能空缺!");
+    EXPECT_EQ(shown({"empname", "gz6"})[1], "李娜|");
 
     answer(Answer::Yes);
-    answer(Answer::Yes);
     wages.click("cb_1");
-    EXPECT_THAT(take_messages(),
-                ElementsAre(closing_question, sum_left_alone, "第2行工资项目金额不能空缺!"));
+    EXPECT_THAT(take_messages(), ElementsAre(closing_question, "第2行工资项目金额不能空缺!"));
     EXPECT_TRUE(wages.is_open());
 }
 
