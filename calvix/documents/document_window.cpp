@@ -31,7 +31,7 @@ void DocumentWindow::open_event() {
 void DocumentWindow::read_stored() {
     dw_1.retrieve(is_docno);
     idt_docdate = dw_1.get_item_datetime(1, "rq").value_or(clock_seam());
-    unconfirmed_save_ = false;
+    saves_.have_read();
     show_document(false);
 }
 
@@ -44,30 +44,6 @@ bool DocumentWindow::draw_number() {
         return true;
     message_box("", "检测到新增单据编号已经存在！！\r请不要修改电脑日期来录入单据！",
                 Icon::Exclamation);
-    return false;
-}
-
-bool DocumentWindow::store(const std::function<void()>& work, const FailureNotice& notice) {
-    const SaveAttempt attempt = attempt_save(work);
-    switch (attempt.outcome) {
-    case SaveOutcome::Stored:
-        unconfirmed_save_ = false;
-        return true;
-    case SaveOutcome::Refused:
-        if (unconfirmed_save_) {
-            if (offer_to_read_own_save(notice.title, notice.text + "\n数据库中的这张单据已有改动。",
-                                       "重新读出已保存的单据"))
-                read_stored();
-            return false;
-        }
-        break;
-    case SaveOutcome::Unconfirmed:
-        unconfirmed_save_ = true;
-        break;
-    case SaveOutcome::Failed:
-        break;
-    }
-    tell_not_stored(attempt, notice);
     return false;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "calvix/documents/document.h"
-#include "runtime/sql/transaction.h"
 #include "runtime/ui/controls.h"
 #include "runtime/ui/data_window.h"
+#include "runtime/ui/saves.h"
 
 namespace velquist::calvix {
 
@@ -21,10 +21,11 @@ protected:
     virtual void show_document(bool is_new) = 0;
     /// Answers whether the document was stored, and closes the window if it was.
     virtual bool save() = 0;
-    /// Runs `work` as one save and tells the operator how it ended unless it stored; gives whether
-    /// it did. Refused after a save of this window whose answer was lost, it offers to read the
-    /// stored document in place of the edits.
-    bool store(const std::function<void()>& work, const FailureNotice& notice);
+    /// Refused after a save of this window whose answer was lost, they offer to read the stored
+    /// document in place of the edits.
+    RefusingSaves saves_{{.found = "数据库中的这张单据已有改动。",
+                          .words = "重新读出已保存的单据",
+                          .read = [this] { read_stored(); }}};
 
     DataWindow dw_1;
     DropDownList ddlb_2{this, "ddlb_2"}; ///< the departments
@@ -38,9 +39,6 @@ private:
 
     std::string is_docno;
     DateTime idt_docdate;
-    /// The answer to the COMMIT of this window's last save was lost, and it has not read the
-    /// document since: what is stored may be that save.
-    bool unconfirmed_save_ = false;
 };
 
 } // namespace velquist::calvix

@@ -66,8 +66,8 @@ bool w_finance_outlay::save() {
         return false;
     lift_filter();
     if (f_save_text(*this, dw_1) != "yes" ||
-        !store([this] { store_collection(dw_1, head()); },
-               {.icon = Icon::Information, .unconfirmed = unconfirmed_document}))
+        !saves_.store([this] { store_collection(dw_1, head()); },
+                      {.icon = Icon::Information, .unconfirmed = unconfirmed_document}))
         return false;
     if (confirmed("", "是否打印工资领取单?"))
         print_form();

@@ -62,8 +62,8 @@ private:
 
     bool save() override {
         if (!dw_1.accept_text() || f_save_text(*this, dw_1) != "yes" ||
-            !store([this] { store_work_document(kind_, dw_1, head()); },
-                   {.unconfirmed = unconfirmed_document}))
+            !saves_.store([this] { store_work_document(kind_, dw_1, head()); },
+                          {.unconfirmed = unconfirmed_document}))
             return false;
         refresh_list();
         close_window();

@@ -36,7 +36,7 @@ void w_report_debt_temp::open_event() {
 }
 
 void w_report_debt_temp::read_balances() {
-    unconfirmed_save_ = false;
+    saves_.have_read();
     if (dw_1.retrieve(opening_balance_type) == 0)
         propose_opening_balances(dw_1, gstr_login.username, clock_seam());
 }
@@ -63,37 +63,15 @@ bool w_report_debt_temp::save() {
     dw_1.filter("");
     ddlb_2.select_list_item(0);
     ddlb_3.select_list_item(0);
-    if (f_save_text(*this, dw_1) != "yes" || !store())
+    if (f_save_text(*this, dw_1) != "yes" ||
+        !saves_.store([this] { store_opening_balances(dw_1); },
+                      {.icon = Icon::StopSign,
+                       .unconfirmed =
+                           "不能确定累计结存是否已经保存!\n请关闭本窗口后重新打开，即可看到"
+                           "已经保存的累计结存。"}))
         return false;
     close_window();
     return true;
-}
-
-bool w_report_debt_temp::store() {
-    const FailureNotice notice{.icon = Icon::StopSign,
-                               .unconfirmed = "不能确定累计结存是否已经保存!\n请关闭本窗口后重新"
-                                              "打开，即可看到已经保存的累计结存。"};
-    const SaveAttempt attempt = attempt_save([this] { store_opening_balances(dw_1); });
-    switch (attempt.outcome) {
-    case SaveOutcome::Stored:
-        unconfirmed_save_ = false;
-        return true;
-    case SaveOutcome::Refused:
-        if (unconfirmed_save_) {
-            if (offer_to_read_own_save(notice.title, notice.text + "\n数据库中的累计结存已有改动。",
-                                       "重新读出已保存的累计结存"))
-                read_balances();
-            return false;
-        }
-        break;
-    case SaveOutcome::Unconfirmed:
-        unconfirmed_save_ = true;
-        break;
-    case SaveOutcome::Failed:
-        break;
-    }
-    tell_not_stored(attempt, notice);
-    return false;
 }
 
 } // namespace velquist::report

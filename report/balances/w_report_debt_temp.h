@@ -3,6 +3,7 @@
 #include "report/balances/ledger.h"
 #include "runtime/ui/controls.h"
 #include "runtime/ui/data_window.h"
+#include "runtime/ui/saves.h"
 #include "runtime/ui/window.h"
 
 namespace velquist::report {
@@ -23,9 +24,6 @@ private:
     void read_balances();
     /// Answers whether the balances were stored, and closes the window if they were.
     bool save();
-    /// Stores them in one transaction and tells the operator how it ended unless they were stored.
-    /// Refused after a save of this window whose answer was lost, it offers to read them again.
-    bool store();
 
     DropDownList ddlb_3{this, "ddlb_3", 6};
     StaticText st_5{this, "st_5", "只看职工"};
@@ -39,10 +37,11 @@ private:
                     TextStyle::Hint};
     DataWindow dw_1{this, "dw_1", opening_balances()};
     GroupBox gb_1{this, "gb_1", "筛选"};
-
-    /// The answer to the COMMIT of this window's last save was lost, and it has not read the
-    /// balances since: what is stored may be that save.
-    bool unconfirmed_save_ = false;
+    /// Refused after a save of this window whose answer was lost, they offer to read the stored
+    /// balances in place of the edits.
+    RefusingSaves saves_{{.found = "数据库中的累计结存已有改动。",
+                          .words = "重新读出已保存的累计结存",
+                          .read = [this] { read_balances(); }}};
 };
 
 } // namespace velquist::report

@@ -8,8 +8,8 @@
 #include "runtime/sql/transaction.h"
 #include "runtime/ui/controls.h"
 #include "runtime/ui/data_window.h"
-#include "runtime/ui/grid_save.h"
 #include "runtime/ui/questions.h"
+#include "runtime/ui/saves.h"
 
 namespace velquist::system {
 namespace {

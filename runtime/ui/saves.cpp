@@ -1,6 +1,7 @@
-#include "runtime/ui/grid_save.h"
+#include "runtime/ui/saves.h"
 
 #include "runtime/data/data_store.h"
+#include "runtime/ui/questions.h"
 
 namespace velquist {
 
@@ -25,6 +26,28 @@ bool save_or_read_back(DataStore& grid, const std::function<void()>& work,
     }
     message_box(
         {.title = notice.title, .text = text, .icon = notice.icon, .detail = attempt.detail});
+    return false;
+}
+
+bool RefusingSaves::store(const std::function<void()>& work, const FailureNotice& notice) {
+    const SaveAttempt attempt = attempt_save(work);
+    switch (attempt.outcome) {
+    case SaveOutcome::Stored:
+        unconfirmed_ = false;
+        return true;
+    case SaveOutcome::Refused:
+        if (!unconfirmed_)
+            break;
+        if (offer_to_read_own_save(notice.title, notice.text + "\n" + reread_.found, reread_.words))
+            reread_.read();
+        return false;
+    case SaveOutcome::Unconfirmed:
+        unconfirmed_ = true;
+        break;
+    case SaveOutcome::Failed:
+        break;
+    }
+    tell_not_stored(attempt, notice);
     return false;
 }
 
