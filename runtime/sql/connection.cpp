@@ -12,6 +12,8 @@ Seam<void(std::string_view)> statement_seam([](std::string_view) {});
 
 Seam<void()> commit_answer_seam([] {});
 
+Seam<std::chrono::milliseconds()> idle_transaction_limit([] { return std::chrono::seconds(30); });
+
 Connection::Connection() = default;
 Connection::~Connection() = default;
 
