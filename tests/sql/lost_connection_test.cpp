@@ -181,7 +181,7 @@ TEST_F(LostConnection, OfACopyGoneSilentInItsTransactionIsEndedByTheServerToFree
     constexpr auto limit = 8s;
     Connection silent;
     {
-        const auto shortened = idle_transaction_limit.replace([] { return limit; });
+        const auto shortened = idle_transaction_limit.replace([limit] { return limit; });
         connect_database(silent);
     }
     int pid = 0;
