@@ -25,6 +25,14 @@ struct DataSource {
 
 enum class Dbms { Sqlite, Postgresql };
 
+/// What a transaction writes.
+enum class Writes {
+    /// The stored tables, under the database's one write lock, which it holds from its start.
+    Stored,
+    /// Only the connection's own scratch tables, which no other copy sees: it waits for no lock.
+    ScratchOnly,
+};
+
 /// The transaction object: one ODBC connection, on which statements run one after the other.
 ///
 /// Values reach a statement only as `?` parameters, and each text is prepared once. A failure sets
@@ -101,7 +109,7 @@ public:
 private:
     friend class Transaction;
 
-    void open_scope();
+    void open_scope(Writes writes);
     void commit();
     void rollback() noexcept;
 
@@ -124,6 +132,8 @@ private:
     std::string sqlerrtext_;
 
     int open_scopes_ = 0;
+    /// What the outermost open scope writes.
+    Writes writes_ = Writes::Stored;
     /// Something in the open transaction has failed, so that it can only be rolled back.
     bool doomed_ = false;
     std::vector<std::function<void()>> commit_actions_;

@@ -37,7 +37,9 @@ public:
     }
 
     Dbms dbms() const override { return Dbms::Sqlite; }
-    void begin() override { link().execute("BEGIN IMMEDIATE"); }
+    void begin(Writes writes) override {
+        link().execute(writes == Writes::Stored ? "BEGIN IMMEDIATE" : "BEGIN");
+    }
     void commit() override { link().execute("COMMIT"); }
 
     // The driver drops the rows of a RETURNING clause.
@@ -65,8 +67,10 @@ public:
 
     Dbms dbms() const override { return Dbms::Postgresql; }
 
-    void begin() override {
+    void begin(Writes writes) override {
         link().set_autocommit(false);
+        if (writes == Writes::ScratchOnly)
+            return;
         try {
             link().query("SELECT pg_advisory_xact_lock(1)");
         } catch (const SqlError&) {

@@ -178,7 +178,7 @@ TEST_F(LostConnection, IsReportedUnderTheSaveThatMetIt) {
 
 TEST_F(LostConnection, OfACopyGoneSilentInItsTransactionIsEndedByTheServerToFreeTheOthers) {
     using namespace std::chrono_literals;
-    constexpr auto limit = 8s;
+    constexpr auto limit = 5s;
     Connection silent;
     {
         const auto shortened = idle_transaction_limit.replace([limit] { return limit; });
@@ -192,19 +192,18 @@ TEST_F(LostConnection, OfACopyGoneSilentInItsTransactionIsEndedByTheServerToFree
         silent.execute_statement("INSERT INTO department (bmmc) VALUES ('一车间')");
         const auto silent_since = Clock::now();
 
-        // Until the server ends it, it holds the write lock: another copy's save, and the set-up of
-        // a copy that connects, fail after the usual wait for a lock, and do not hang.
+        // Until the server ends it, it holds the write lock: another copy's save fails after the
+        // usual wait for a lock. A copy that connects needs no lock for its set-up.
         const SaveAttempt locked = attempt_save([] { add_department("二车间"); });
         EXPECT_EQ(locked.outcome, SaveOutcome::Failed);
         EXPECT_THAT(locked.detail, ::testing::StartsWith("数据库正被其他程序使用，请稍后再试。"));
         Connection arriving;
-        const SqlError refused = error_of([&] { connect_database(arriving); });
-        EXPECT_EQ(refused.failure(), SqlFailure::Locked);
+        connect_database(arriving);
+        EXPECT_EQ(arriving.select_count("SELECT COUNT(*) FROM department"), 0);
         ASSERT_LT(Clock::now() - silent_since, limit) << "the limit passed before they tried";
 
         EXPECT_TRUE(ends_by(pid, silent_since + limit + 10s));
         EXPECT_EQ(attempt_save([] { add_department("二车间"); }).outcome, SaveOutcome::Stored);
-        connect_database(arriving);
 
         const SqlError lost = error_of(
             [&] { silent.execute_statement("INSERT INTO department (bmmc) VALUES ('三车间')"); });
