@@ -69,7 +69,7 @@ void create_schema(Connection& connection) {
 }
 
 void create_work_tables(Connection& connection) {
-    // Temporary tables are the connection's own, so that another copy's save does not hold it up.
+    // Temporary tables are the connection's own: a copy connects while another saves.
     run_script(connection, work_tables_sql, Writes::ScratchOnly);
 }
 
