@@ -30,8 +30,8 @@ std::vector<std::string> statements_of(std::string_view script) {
     return statements;
 }
 
-void run_script(Connection& connection, std::string_view script) {
-    Transaction transaction(connection);
+void run_script(Connection& connection, std::string_view script, Writes writes = Writes::Stored) {
+    Transaction transaction(connection, writes);
     for (auto& statement : statements_of(script)) {
         if (connection.dbms() == Dbms::Sqlite)
             statement = replace_all(statement, "BIGSERIAL PRIMARY KEY",
@@ -69,7 +69,8 @@ void create_schema(Connection& connection) {
 }
 
 void create_work_tables(Connection& connection) {
-    run_script(connection, work_tables_sql);
+    // Temporary tables are the connection's own: a copy connects while another saves.
+    run_script(connection, work_tables_sql, Writes::ScratchOnly);
 }
 
 void reset_to_seed(Connection& connection) {

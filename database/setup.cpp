@@ -51,7 +51,8 @@ FKSupport = 1
 Timeout = 2500
 
 # To share one payroll between several machines, put these lines in the place of those above,
-# set VELQUIST_DB_USER and VELQUIST_DB_PASSWORD, and run velquist-setup again.
+# set VELQUIST_DB_USER and VELQUIST_DB_PASSWORD, and run velquist-setup again. The last three
+# let this machine notice within half a minute a server that has gone away.
 #
 # Driver = PostgreSQL ANSI
 # Servername = 192.168.1.10
@@ -59,6 +60,9 @@ Timeout = 2500
 # Database = velquist
 # Protocol = 7.4-1
 # CommLog = 0
+# KeepaliveTime = 10
+# KeepaliveInterval = 5
+# pqopt = keepalives_count=3 tcp_user_timeout=25000
 )";
 }
 

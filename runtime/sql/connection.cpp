@@ -12,6 +12,8 @@ Seam<void(std::string_view)> statement_seam([](std::string_view) {});
 
 Seam<void()> commit_answer_seam([] {});
 
+Seam<std::chrono::milliseconds()> idle_transaction_limit([] { return std::chrono::seconds(30); });
+
 Connection::Connection() = default;
 Connection::~Connection() = default;
 
@@ -127,9 +129,13 @@ void Connection::on_rollback(std::function<void()> action) {
     rollback_actions_.push_back(std::move(action));
 }
 
-void Connection::open_scope() {
-    if (!in_transaction())
-        recording_outcome([&] { session_for("BEGIN").begin(); });
+void Connection::open_scope(Writes writes) {
+    if (!in_transaction()) {
+        recording_outcome([&] { session_for("BEGIN").begin(writes); });
+        writes_ = writes;
+    } else if (writes == Writes::Stored && writes_ == Writes::ScratchOnly) {
+        throw SqlError("只写临时表的事务中不能写入数据表");
+    }
     ++open_scopes_;
 }
 

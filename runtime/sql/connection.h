@@ -5,6 +5,7 @@
 #include "runtime/sql/parameter.h"
 #include "runtime/sql/sql_error.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,14 @@ struct DataSource {
 
 enum class Dbms { Sqlite, Postgresql };
 
+/// What a transaction writes.
+enum class Writes {
+    /// The stored tables, under the database's one write lock, which it holds from its start.
+    Stored,
+    /// Only the connection's own scratch tables, which no other copy sees: it waits for no lock.
+    ScratchOnly,
+};
+
 /// The transaction object: one ODBC connection, on which statements run one after the other.
 ///
 /// Values reach a statement only as `?` parameters, and each text is prepared once. A failure sets
@@ -40,6 +49,11 @@ enum class Dbms { Sqlite, Postgresql };
 /// the lost transaction is sent again, nor its COMMIT twice. A COMMIT whose answer is lost throws
 /// `SqlFailure::CommitUnconfirmed`. If the server does not answer then, that use throws
 /// `SqlFailure::ServerUnreachable`, and the next tries again.
+///
+/// A PostgreSQL server ends a session that sits idle inside a transaction for longer than
+/// `idle_transaction_limit`, and one whose machine stops answering its probes, so that a copy gone
+/// silent between BEGIN and COMMIT holds the write lock no longer; that copy's next use meets a
+/// lost connection.
 class Connection {
 public:
     static constexpr int sql_ok = 0;
@@ -95,7 +109,7 @@ public:
 private:
     friend class Transaction;
 
-    void open_scope();
+    void open_scope(Writes writes);
     void commit();
     void rollback() noexcept;
 
@@ -118,6 +132,8 @@ private:
     std::string sqlerrtext_;
 
     int open_scopes_ = 0;
+    /// What the outermost open scope writes.
+    Writes writes_ = Writes::Stored;
     /// Something in the open transaction has failed, so that it can only be rolled back.
     bool doomed_ = false;
     std::vector<std::function<void()>> commit_actions_;
@@ -130,6 +146,12 @@ extern Connection sqlca;
 /// Sees the text of every statement just before it runs, and "BEGIN" and "COMMIT" for the two ends
 /// of a transaction. A test throws `SqlError` from it to make that step fail.
 extern Seam<void(std::string_view sql)> statement_seam;
+
+/// How long a PostgreSQL server lets a session sit idle inside a transaction before it ends it,
+/// read as each link opens. No transaction waits for the operator, and the longest pause between
+/// two statements of the largest save is a few hundredths of a second, so only a copy whose
+/// machine or network has gone away meets it. A test shortens it.
+extern Seam<std::chrono::milliseconds()> idle_transaction_limit;
 
 /// Runs once the database has answered a COMMIT with success. A test throws `SqlError` from it to
 /// lose that answer on the way back.

@@ -2,11 +2,24 @@
 
 #include "runtime/core/text.h"
 
+#include <string>
+#include <utility>
+
 namespace velquist {
 
 namespace {
 
 constexpr std::string_view lock_wait_ms = "2500";
+
+/// The server probes a link that has been silent for 10 s every 5 s, and ends the session once the
+/// other end has answered nothing for 25 s, also when what the server sent waits for its
+/// acknowledgement: a copy whose machine has gone away is noticed within half a minute, in a
+/// transaction or not, while a brief break in the network costs nothing.
+constexpr std::pair<std::string_view, std::string_view> dead_peer_settings[] = {
+    {"tcp_keepalives_idle", "10"},
+    {"tcp_keepalives_interval", "5"},
+    {"tcp_keepalives_count", "3"},
+    {"tcp_user_timeout", "25000"}};
 
 std::int64_t only_number(Cursor rows) {
     std::int64_t number = 0;
@@ -24,7 +37,9 @@ public:
     }
 
     Dbms dbms() const override { return Dbms::Sqlite; }
-    void begin() override { link().execute("BEGIN IMMEDIATE"); }
+    void begin(Writes writes) override {
+        link().execute(writes == Writes::Stored ? "BEGIN IMMEDIATE" : "BEGIN");
+    }
     void commit() override { link().execute("COMMIT"); }
 
     // The driver drops the rows of a RETURNING clause.
@@ -43,13 +58,19 @@ class PostgresqlSession final : public Session {
 public:
     explicit PostgresqlSession(std::unique_ptr<odbc::Link> opened) : Session(std::move(opened)) {
         link().execute("SET client_encoding = 'UTF8'");
-        link().execute("SET lock_timeout = " + std::string(lock_wait_ms));
+        set("lock_timeout", lock_wait_ms);
+        set("idle_in_transaction_session_timeout",
+            std::to_string(idle_transaction_limit().count()));
+        for (const auto& [name, value] : dead_peer_settings)
+            set(name, value);
     }
 
     Dbms dbms() const override { return Dbms::Postgresql; }
 
-    void begin() override {
+    void begin(Writes writes) override {
         link().set_autocommit(false);
+        if (writes == Writes::ScratchOnly)
+            return;
         try {
             link().query("SELECT pg_advisory_xact_lock(1)");
         } catch (const SqlError&) {
@@ -68,6 +89,11 @@ public:
 
 private:
     void undo() override { end(SQL_ROLLBACK); }
+
+    /// For this session, in the setting's own unit where the value has none.
+    void set(std::string_view name, std::string_view value) {
+        link().query("SELECT set_config(?, ?, false)", {name, value});
+    }
 
     void end(SQLSMALLINT completion) {
         link().end_transaction(completion);

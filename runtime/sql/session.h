@@ -18,8 +18,9 @@ public:
 
     virtual Dbms dbms() const = 0;
 
-    /// Starts a transaction and takes the write lock; if it throws, none is open.
-    virtual void begin() = 0;
+    /// Starts a transaction, with the write lock if it writes the stored tables; if it throws, none
+    /// is open.
+    virtual void begin(Writes writes) = 0;
     virtual void commit() = 0;
     void rollback() noexcept;
 

@@ -2,8 +2,8 @@
 
 namespace velquist {
 
-Transaction::Transaction(Connection& connection) : connection_(connection) {
-    connection_.open_scope();
+Transaction::Transaction(Connection& connection, Writes writes) : connection_(connection) {
+    connection_.open_scope(writes);
 }
 
 Transaction::~Transaction() {

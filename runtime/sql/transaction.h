@@ -12,13 +12,15 @@ namespace velquist {
 ///
 /// It holds the database's one write lock from its start, so that running copies take turns and
 /// what it reads stays true until it ends; it waits a few seconds for that lock, then throws
-/// `SqlError`. Never wait for the operator inside one.
+/// `SqlError`. One that writes only the connection's scratch tables takes no lock, so that a copy
+/// can connect while another saves. Never wait for the operator inside one.
 ///
 /// A scope inside another joins it: only the outermost commit counts, and once an inner scope has
-/// been abandoned or any statement has failed, the whole can only be rolled back.
+/// been abandoned or any statement has failed, the whole can only be rolled back. A scope that
+/// writes the stored tables cannot join one that writes only scratch tables.
 class Transaction {
 public:
-    explicit Transaction(Connection& connection = sqlca);
+    explicit Transaction(Connection& connection = sqlca, Writes writes = Writes::Stored);
     /// Rolls back unless `commit` has succeeded.
     ~Transaction();
     Transaction(const Transaction&) = delete;

@@ -4,9 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velquist::test {
@@ -47,6 +49,19 @@ private:
     Seam<void(std::string_view)>::Replacement replacement_;
 };
 
+using Clock = std::chrono::steady_clock;
+
+/// Whether the server has ended the session `pid` by `deadline`, asking `sqlca` every tenth of a
+/// second.
+bool ends_by(int pid, Clock::time_point deadline) {
+    while (sqlca.select_count("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?", {pid}) > 0) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
 class LostConnection : public DatabaseTest {
 protected:
     void SetUp() override { SKIP_UNLESS_ON_POSTGRESQL(); }
@@ -66,9 +81,13 @@ TEST_F(LostConnection, FailsTheCallThatMeetsItAndIsOpenedAgainAtTheNextWithItsSe
     EXPECT_THAT(departments(), IsEmpty());
     EXPECT_EQ(sqlca.link_number(), first_link + 1);
     // The scratch tables are made again, empty, and the settings of a connection hold again: a
-    // lock that is taken waits no longer than at the start.
+    // lock that is taken waits no longer than at the start, and a silent copy is ended as soon.
     EXPECT_THAT(rows_of("SELECT COUNT(*) FROM missing_staff"), ElementsAre("0"));
-    EXPECT_THAT(rows_of("SELECT current_setting('lock_timeout')"), ElementsAre("2500ms"));
+    EXPECT_THAT(
+        rows_of("SELECT current_setting('lock_timeout'),"
+                " current_setting('idle_in_transaction_session_timeout'),"
+                " current_setting('tcp_keepalives_idle'), current_setting('tcp_user_timeout')"),
+        ElementsAre("2500ms|30s|10|25000"));
     run_sql("INSERT INTO department (bmmc) VALUES ('一车间')");
     EXPECT_THAT(departments(), ElementsAre("一车间"));
 }
@@ -155,6 +174,45 @@ TEST_F(LostConnection, IsReportedUnderTheSaveThatMetIt) {
     EXPECT_EQ(shown[0].text, "保存失败!");
     EXPECT_THAT(shown[0].detail, ::testing::StartsWith("与数据库服务器的连接断开了"));
     EXPECT_THAT(departments(), ElementsAre("a"));
+}
+
+TEST_F(LostConnection, OfACopyGoneSilentInItsTransactionIsEndedByTheServerToFreeTheOthers) {
+    using namespace std::chrono_literals;
+    constexpr auto limit = 5s;
+    Connection silent;
+    {
+        const auto shortened = idle_transaction_limit.replace([limit] { return limit; });
+        connect_database(silent);
+    }
+    int pid = 0;
+    ASSERT_TRUE(silent.select_into("SELECT pg_backend_pid()", {}, pid));
+    const int first_link = silent.link_number();
+    {
+        Transaction silent_save(silent);
+        silent.execute_statement("INSERT INTO department (bmmc) VALUES ('一车间')");
+        const auto silent_since = Clock::now();
+
+        // Until the server ends it, it holds the write lock: another copy's save fails after the
+        // usual wait for a lock. A copy that connects needs no lock for its set-up.
+        const SaveAttempt locked = attempt_save([] { add_department("二车间"); });
+        EXPECT_EQ(locked.outcome, SaveOutcome::Failed);
+        EXPECT_THAT(locked.detail, ::testing::StartsWith("数据库正被其他程序使用，请稍后再试。"));
+        Connection arriving;
+        connect_database(arriving);
+        EXPECT_EQ(arriving.select_count("SELECT COUNT(*) FROM department"), 0);
+        ASSERT_LT(Clock::now() - silent_since, limit) << "the limit passed before they tried";
+
+        EXPECT_TRUE(ends_by(pid, silent_since + limit + 10s));
+        EXPECT_EQ(attempt_save([] { add_department("二车间"); }).outcome, SaveOutcome::Stored);
+
+        const SqlError lost = error_of(
+            [&] { silent.execute_statement("INSERT INTO department (bmmc) VALUES ('三车间')"); });
+        EXPECT_EQ(lost.failure(), SqlFailure::ConnectionLost);
+        EXPECT_THAT(lost.what(), ::testing::StartsWith("与数据库服务器的连接断开了"));
+    }
+    EXPECT_THAT(departments(), ElementsAre("二车间"));
+    EXPECT_EQ(silent.select_count("SELECT COUNT(*) FROM missing_staff"), 0);
+    EXPECT_EQ(silent.link_number(), first_link + 1);
 }
 
 TEST_F(LostConnection, AFailedConnectTellsARefusedLoginFromAServerThatNeverAnswered) {

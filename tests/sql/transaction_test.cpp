@@ -81,6 +81,15 @@ TEST_F(TransactionScope, RunningCopiesTakeTurns) {
         EXPECT_EQ(failure_of([] { const Transaction too_early; }), SqlFailure::Locked);
         add_department("other", other);
         EXPECT_EQ(departments(), Rows{});
+        // The scratch tables are a connection's own, and wait for no lock: a copy connects.
+        Connection arriving;
+        connect_database(arriving);
+        {
+            Transaction scratch(arriving, Writes::ScratchOnly);
+            arriving.execute_statement("INSERT INTO missing_staff (empname) VALUES ('张伟')");
+            EXPECT_THROW(Transaction stored(arriving), SqlError);
+            scratch.commit();
+        }
         others_turn.commit();
     }
     EXPECT_TRUE(try_save([] { add_department("own"); }));

@@ -28,7 +28,8 @@ std::string own_database() {
 std::string server_data_source(const std::string& name, const std::string& database) {
     return "[" + name + "]\nDriver = PostgreSQL ANSI\nServername = 127.0.0.1\nPort = " +
            cluster_setting("PORT") + "\nDatabase = " + database +
-           "\nProtocol = 7.4-1\nCommLog = 0\n\n";
+           "\nProtocol = 7.4-1\nCommLog = 0\nKeepaliveTime = 10\nKeepaliveInterval = 5\n"
+           "pqopt = keepalives_count=3 tcp_user_timeout=25000\n\n";
 }
 
 void create_server_database() {
