@@ -39,6 +39,17 @@ Told told_of(const std::vector<MessageBox>& boxes) {
     return told;
 }
 
+/// The message of a failure gives `explanation` as its text and the driver's words as its detail,
+/// or gives it in the first line of its detail.
+void expect_explained(const MessageBox& failure, const std::string& explanation) {
+    if (failure.text.starts_with(lost)) {
+        EXPECT_EQ(failure.text, explanation);
+        EXPECT_EQ(failure.detail, sqlca.sqlerrtext()) << "the driver's words";
+    } else {
+        EXPECT_THAT(failure.detail, StartsWith(explanation + '\n'));
+    }
+}
+
 class EveryUse;
 
 /// One use of the connection, as the operator makes it.
@@ -249,12 +260,8 @@ TEST_P(EveryUse, FailsWhereTheConnectionWasLostAndWorksAtTheNextTry) {
     const Told told = told_of(boxes);
     EXPECT_EQ(told.texts, use.told);
     EXPECT_EQ(told.explained_at, std::vector{use.told.size()}) << "by the failure alone";
-    if (!boxes.empty() && boxes.back().text.starts_with(lost)) {
-        EXPECT_EQ(boxes.back().text, use.explanation);
-        EXPECT_EQ(boxes.back().detail, sqlca.sqlerrtext()) << "the driver's words";
-    } else if (!boxes.empty()) {
-        EXPECT_THAT(boxes.back().detail, StartsWith(use.explanation + '\n'));
-    }
+    if (!boxes.empty())
+        expect_explained(boxes.back(), use.explanation);
     EXPECT_FALSE(sqlca.in_transaction());
     EXPECT_EQ(use.state(*this), before);
 
