@@ -15,6 +15,10 @@ int main(int argc, char**) {
         std::cout << (changed ? "数据源安装完成: " : "数据源已经安装: ")
                   << velquist::current_installation().folder.string() << '\n';
         return EXIT_SUCCESS;
+    } catch (const velquist::SqlError& error) {
+        std::cerr << "数据源不能使用: " << velquist::explain_connect_failure(error) << '\n'
+                  << error.driver_text() << '\n';
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "数据源不能使用: " << error.what() << '\n';
         return EXIT_FAILURE;

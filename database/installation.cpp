@@ -35,6 +35,16 @@ void connect_data_source(Connection& connection, Connection::SetUp set_up) {
     connection.connect(installation.data_source, std::move(set_up));
 }
 
+std::string explain_connect_failure(const SqlError& error) {
+    if (error.failure() != SqlFailure::NoDataSource)
+        return error.explanation();
+    const auto installation = current_installation();
+    const std::string& name = installation.data_source.name;
+    // The driver manager leaves an empty file where it found none.
+    return "找不到数据源 " + name + "。它应当定义在本系统的文件\n" +
+           installation.odbc_ini().string() + "\n中，请检查其中的 [" + name + "] 一节。";
+}
+
 void connect_database(Connection& connection) {
     connect_data_source(connection, [](Connection& opened) {
         require_sound(opened, Scrutiny::Quick);

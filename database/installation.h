@@ -29,6 +29,11 @@ Installation current_installation();
 /// Connects to the current installation's data source, whatever that holds.
 void connect_data_source(Connection& connection, Connection::SetUp set_up = {});
 
+/// Why the current installation could not connect, in the operator's words: for a data source
+/// that the driver manager cannot find, its name and the file that should define it; otherwise the
+/// error's own explanation.
+std::string explain_connect_failure(const SqlError& error);
+
 /// Connects ready for work, with the scratch tables, and so again after the connection is lost. A
 /// database that is missing, damaged or without our tables is never created or mended: that throws
 /// `SqlError` like any other failure to connect.

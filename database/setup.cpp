@@ -66,9 +66,16 @@ Timeout = 2500
 )";
 }
 
+/// Whether the data sources have been defined. The driver manager leaves an empty file where it
+/// looked for one that was not there, which defines nothing.
+bool has_definitions(const fs::path& file) {
+    std::error_code unknown;
+    return is_there(file) && fs::file_size(file, unknown) != 0;
+}
+
 /// The definition comes last, as the mark of an installation that has been completed.
 bool create_file_data_source(const Installation& installation) {
-    if (is_there(installation.odbc_ini()))
+    if (has_definitions(installation.odbc_ini()))
         return false;
     if (!is_there(installation.database_file())) {
         replace_file(installation.database_file(), [](const fs::path& draft) {

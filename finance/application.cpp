@@ -18,8 +18,9 @@ bool Application::open_event() {
     } catch (const SqlError& error) {
         rescue_database_file();
         message_box({.title = "不能连接数据库",
-                     .text = error.driver_text(),
-                     .detail = error.explanation()});
+                     .text = explain_connect_failure(error),
+                     .icon = Icon::StopSign,
+                     .detail = error.driver_text()});
         return false;
     }
     return dispatch([] { open_window(windows::w_login); });

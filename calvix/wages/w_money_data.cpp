@@ -338,17 +338,18 @@ bool w_money_data::offer_current_formulas() {
 void w_money_data::printtitle() {
     const WageMonth month = loaded_month();
     const std::string title = month.period_in_words() + "工资条";
-    try {
-        dw_2.set_definition(dw_money_data_printtitle());
-        ue_loadgzprint();
-        dw_2.set_text("t_1", title);
-        dw_2.retrieve(month.period, month.category);
-    } catch (const SqlError& error) {
-        // The slips are offered once the save has committed: a failure alone would read as if the
-        // table had been lost.
-        throw RuntimeError("工资表已保存，但工资条未能读出，没有打印。\n" +
-                           std::string(error.what()));
-    }
+    // The slips are offered once the save has committed: a failure alone would read as if the
+    // table had been lost.
+    const bool read = try_after_commit(
+        [&] {
+            dw_2.set_definition(dw_money_data_printtitle());
+            ue_loadgzprint();
+            dw_2.set_text("t_1", title);
+            dw_2.retrieve(month.period, month.category);
+        },
+        "工资表已保存，但工资条未能读出，没有打印。");
+    if (!read)
+        return;
     print_setup();
     print(dw_2, title + "-" + month.category);
 }

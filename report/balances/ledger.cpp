@@ -22,7 +22,8 @@ Definition balance_list() {
 
 void count_balances(DataStore& list) {
     try {
-        Transaction scope;
+        // The count reads the balances in one statement, so it needs no lock to be true.
+        Transaction scope(sqlca, Writes::ScratchOnly);
         sqlca.execute_statement("DELETE FROM balance_work");
         sqlca.execute_statement("INSERT INTO balance_work (empbh, khmc, bmmc, ready_money)"
                                 " SELECT empbh, khmc, bmmc, ready_money FROM employee_balance");

@@ -18,7 +18,7 @@ Connection::Connection() = default;
 Connection::~Connection() = default;
 
 template <class Operation>
-auto Connection::recording_outcome(Operation operation) {
+auto Connection::recording_outcome(SqlStep step, Operation operation) {
     sqlcode_ = sql_ok;
     sqlerrtext_.clear();
     try {
@@ -28,17 +28,26 @@ auto Connection::recording_outcome(Operation operation) {
         sqlerrtext_ = error.driver_text();
         doomed_ = in_transaction();
         lost_ = lost_ || (error.has_lost_connection() && source_.has_value());
+        // Also what a set-up met while it connected again for this one.
+        if (error.step() != step)
+            throw error.met_by(step);
         throw;
     }
 }
 
+SqlStep Connection::current_step() const {
+    // What a transaction of scratch tables was to store is gone with the link anyway.
+    return in_transaction() && writes_ == Writes::Stored ? SqlStep::Writing : SqlStep::Reading;
+}
+
 void Connection::connect(const DataSource& source, SetUp set_up) {
     disconnect();
-    session_ = recording_outcome([&] {
+    session_ = recording_outcome(SqlStep::Connecting, [&] {
         try {
             return Session::open(source);
         } catch (const SqlError& error) {
             // This one the operator has asked for: the settings are as much in doubt as the server.
+            // A server that says it is starting up or shutting down has settled that doubt.
             if (error.failure() != SqlFailure::ServerUnreachable)
                 throw;
             throw SqlError(error.driver_text(), SqlFailure::Disconnected);
@@ -50,15 +59,15 @@ void Connection::connect(const DataSource& source, SetUp set_up) {
     try {
         if (set_up_)
             set_up_(*this);
-    } catch (const SqlError&) {
+    } catch (const SqlError& error) {
         disconnect();
-        throw;
+        throw error.met_by(SqlStep::Connecting);
     }
 }
 
 void Connection::connect_to_file(std::string_view path) {
     disconnect();
-    session_ = recording_outcome([&] { return Session::open_file(path); });
+    session_ = recording_outcome(SqlStep::Connecting, [&] { return Session::open_file(path); });
     ++link_number_;
 }
 
@@ -98,14 +107,15 @@ int Connection::select_count(std::string_view sql, const Parameters& parameters)
 }
 
 Cursor Connection::open_cursor(std::string_view sql, const Parameters& parameters) {
-    auto rows = recording_outcome([&] { return session_for(sql).query(sql, parameters); });
+    auto rows =
+        recording_outcome(current_step(), [&] { return session_for(sql).query(sql, parameters); });
     if (rows.row_count() == 0)
         sqlcode_ = sql_no_row;
     return rows;
 }
 
 int Connection::execute_statement(std::string_view sql, const Parameters& parameters) {
-    return recording_outcome([&] {
+    return recording_outcome(current_step(), [&] {
         require_transaction();
         return session_for(sql).execute(sql, parameters);
     });
@@ -113,7 +123,7 @@ int Connection::execute_statement(std::string_view sql, const Parameters& parame
 
 std::int64_t Connection::insert_with_key(std::string_view sql, const Parameters& parameters,
                                          std::string_view key_column) {
-    return recording_outcome([&] {
+    return recording_outcome(current_step(), [&] {
         require_transaction();
         return session_for(sql).insert_with_key(sql, parameters, key_column);
     });
@@ -131,7 +141,8 @@ void Connection::on_rollback(std::function<void()> action) {
 
 void Connection::open_scope(Writes writes) {
     if (!in_transaction()) {
-        recording_outcome([&] { session_for("BEGIN").begin(writes); });
+        const SqlStep step = writes == Writes::Stored ? SqlStep::Writing : SqlStep::Reading;
+        recording_outcome(step, [&] { session_for("BEGIN").begin(writes); });
         writes_ = writes;
     } else if (writes == Writes::Stored && writes_ == Writes::ScratchOnly) {
         throw SqlError("只写临时表的事务中不能写入数据表");
@@ -141,7 +152,7 @@ void Connection::open_scope(Writes writes) {
 
 void Connection::commit() {
     if (open_scopes_ == 1)
-        recording_outcome([&] { send_commit(); });
+        recording_outcome(current_step(), [&] { send_commit(); });
     if (--open_scopes_ > 0)
         return;
     rollback_actions_.clear();
@@ -167,7 +178,8 @@ void Connection::send_commit() {
         session.commit();
         commit_answer_seam();
     } catch (const SqlError& error) {
-        if (error.failure() != SqlFailure::ConnectionLost)
+        // Scratch tables go with the link, whatever became of their COMMIT.
+        if (error.failure() != SqlFailure::ConnectionLost || writes_ == Writes::ScratchOnly)
             throw;
         throw SqlError(error.driver_text(), SqlFailure::CommitUnconfirmed);
     }

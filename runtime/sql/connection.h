@@ -48,7 +48,11 @@ enum class Writes {
 /// transaction connects again with the same settings and runs the set-up anew; no statement of
 /// the lost transaction is sent again, nor its COMMIT twice. A COMMIT whose answer is lost throws
 /// `SqlFailure::CommitUnconfirmed`. If the server does not answer then, that use throws
-/// `SqlFailure::ServerUnreachable`, and the next tries again.
+/// `SqlFailure::ServerUnreachable`, or `SqlFailure::ServerNotReady` if it is starting up or
+/// shutting down, and the next tries again.
+///
+/// Each failure names the step that met it, so that its explanation tells what was lost: the first
+/// connect, a read outside a transaction, or a transaction with whatever it was to store.
 ///
 /// A PostgreSQL server ends a session that sits idle inside a transaction for longer than
 /// `idle_transaction_limit`, and one whose machine stops answering its probes, so that a copy gone
@@ -68,7 +72,9 @@ public:
     ~Connection();
 
     /// Never prompts. The user and the password reach the driver as arguments of their own, so no
-    /// character in them has a meaning. If `set_up` throws `SqlError`, it disconnects again.
+    /// character in them has a meaning. If `set_up` throws `SqlError`, it disconnects again. A
+    /// server that does not answer is `SqlFailure::Disconnected` here, as a refused login is, since
+    /// the settings are in doubt; one that is starting up or shutting down is `ServerNotReady`.
     void connect(const DataSource& source, SetUp set_up = {});
     /// Opens an SQLite file that exists, without a data source. It is never opened again.
     void connect_to_file(std::string_view path);
@@ -113,8 +119,11 @@ private:
     void commit();
     void rollback() noexcept;
 
+    /// Runs `operation` as part of `step`, which its failure then names.
     template <class Operation>
-    auto recording_outcome(Operation operation);
+    auto recording_outcome(SqlStep step, Operation operation);
+    /// A write, or a read of a transaction, belongs to what the transaction is to store.
+    SqlStep current_step() const;
     void reopen();
     void send_commit();
     Session& session() const;

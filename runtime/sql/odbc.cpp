@@ -50,8 +50,12 @@ SqlFailure classify(std::string_view state, SQLINTEGER code, std::string_view te
         return SqlFailure::DiskFull;
     if (state == "23505")
         return SqlFailure::Duplicate;
-    // The server ends a session that it shuts down, crashes under or cannot take yet.
-    if (state.starts_with("08") || state == "57P01" || state == "57P02" || state == "57P03")
+    if (state == "IM002")
+        return SqlFailure::NoDataSource;
+    if (state == "57P03")
+        return SqlFailure::ServerNotReady;
+    // The server ends a session that it shuts down or crashes under.
+    if (state.starts_with("08") || state == "57P01" || state == "57P02")
         return SqlFailure::ConnectionLost;
     return SqlFailure::Other;
 }
@@ -63,13 +67,23 @@ bool has_server_answer(std::string_view text) {
     return text.find(":  ") != text.npos;
 }
 
-/// Why a connect failed: a refusal by the server, or no answer from it.
+/// Whether the server refused a connect since it is starting up, shutting down or recovering
+/// (57P03). The driver reports that as any other refusal, so the server's words are the one sign.
+/// It has no Chinese for them and says them in English; in another language they read as a
+/// refusal.
+bool is_not_ready(std::string_view text) {
+    return text.find(":  the database system is ") != text.npos;
+}
+
+/// Why a connect failed: a refusal by the server, a server not ready yet, or no answer from it.
 SqlError connect_failure(const SqlError& error) {
     if (error.failure() != SqlFailure::ConnectionLost)
         return error;
-    return SqlError(error.driver_text(), has_server_answer(error.driver_text())
-                                             ? SqlFailure::Disconnected
-                                             : SqlFailure::ServerUnreachable);
+    const std::string& text = error.driver_text();
+    if (!has_server_answer(text))
+        return SqlError(text, SqlFailure::ServerUnreachable);
+    return SqlError(text,
+                    is_not_ready(text) ? SqlFailure::ServerNotReady : SqlFailure::Disconnected);
 }
 
 /// The API wants writable pointers to what it only reads.

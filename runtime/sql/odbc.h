@@ -51,9 +51,11 @@ private:
 
 /// A connection and its prepared statements.
 ///
-/// A failed connect throws `SqlFailure::Disconnected` if the server refused it, and
-/// `SqlFailure::ServerUnreachable` if no server answered. A call that fails because the link to
-/// the server has broken throws `SqlFailure::ConnectionLost`, whatever the driver named first.
+/// A failed connect throws `SqlFailure::Disconnected` if the server refused it,
+/// `SqlFailure::ServerNotReady` if it is starting up or shutting down,
+/// `SqlFailure::ServerUnreachable` if no server answered, and `SqlFailure::NoDataSource` if the
+/// source is defined nowhere. A call that fails because the link to the server has broken throws
+/// `SqlFailure::ConnectionLost`, whatever the driver named first.
 class Link {
 public:
     Link(std::string_view source, std::string_view user, std::string_view password);

@@ -2,6 +2,7 @@
 
 #include "runtime/core/error.h"
 #include "runtime/core/message_box.h"
+#include "runtime/sql/sql_error.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -37,6 +38,10 @@ bool run_reporting_errors(const Handler& handler) {
     try {
         handler();
         return true;
+    } catch (const SqlError& error) {
+        // The driver's words, often English, are for whoever looks into the cause.
+        box.text = error.explanation();
+        box.detail = error.driver_text();
     } catch (const RuntimeError& error) {
         box.text = error.what();
     } catch (const std::exception& error) {

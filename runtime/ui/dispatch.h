@@ -7,8 +7,9 @@ namespace velquist {
 using Handler = std::function<void()>;
 
 /// Runs a handler on behalf of an event; every call from Qt into the application goes through
-/// here. An error stops the handler and is shown to the operator, and the answer is then false.
-/// An empty handler does nothing.
+/// here. An error stops the handler and is shown to the operator, and the answer is then false; an
+/// `SqlError` shows its explanation, with the driver's words as the detail. An empty handler does
+/// nothing.
 bool dispatch(const Handler& handler);
 
 /// Dispatches `handler` once the events in hand are over, unless the program ends first. It may be

@@ -48,6 +48,19 @@ TEST(Setup, InstallsPrivatelyInAnyFolderAndThenChangesNothing) {
     EXPECT_EQ(fingerprints(folder), installed);
 }
 
+TEST(Setup, DefinesTheDataSourceInTheEmptyFileThatAFailedStartLeaves) {
+    SKIP_ON_POSTGRESQL();
+    const TemporaryFolder parent;
+    const ScopedSetting home("VELQUIST_HOME", parent.path() / "工资");
+    const fs::path definitions = current_installation().odbc_ini();
+    fs::create_directories(definitions.parent_path());
+    write_file(definitions, "");
+
+    ASSERT_TRUE(run_setup_program());
+    EXPECT_THAT(read_file(definitions), HasSubstr("[velquist]\nDriver = SQLite3\n"));
+    EXPECT_TRUE(run_setup_program());
+}
+
 class Installed : public DatabaseTest {
 protected:
     Installed() { run_sql("INSERT INTO department (bmmc) VALUES ('一车间')"); }

@@ -9,8 +9,15 @@
 namespace velquist::test {
 namespace {
 
+using ::testing::StartsWith;
+
 /// How every report of a lost connection begins.
 const std::string lost = "与数据库服务器的连接断开了";
+/// The whole of it, where the step read and where it wrote.
+const std::string lost_in_read =
+    "与数据库服务器的连接断开了，这一步没有完成。下次操作时会重新连接数据库。";
+const std::string lost_in_write = "与数据库服务器的连接断开了，这一步没有完成，其中的修改都没有"
+                                  "保存。下次操作时会重新连接数据库。";
 const std::string export_note = "导出的是已保存的工资表，不包含尚未保存的修改。";
 const std::string delete_question = "是否删除单据 20240305-0001 ?";
 
@@ -32,6 +39,17 @@ Told told_of(const std::vector<MessageBox>& boxes) {
     return told;
 }
 
+/// The message of a failure gives `explanation` as its text and the driver's words as its detail,
+/// or gives it in the first line of its detail.
+void expect_explained(const MessageBox& failure, const std::string& explanation) {
+    if (failure.text.starts_with(lost)) {
+        EXPECT_EQ(failure.text, explanation);
+        EXPECT_EQ(failure.detail, sqlca.sqlerrtext()) << "the driver's words";
+    } else {
+        EXPECT_THAT(failure.detail, StartsWith(explanation + '\n'));
+    }
+}
+
 class EveryUse;
 
 /// One use of the connection, as the operator makes it.
@@ -44,6 +62,9 @@ struct Use {
     /// What the operator is told when it fails, the failure last. `lost` stands for a text that
     /// begins with the explanation.
     Texts told;
+    /// The explanation of the failure: the text of its message, with the driver's words as the
+    /// detail, or the first line of the detail under a text of the window's own.
+    std::string explanation = lost_in_read;
     /// What the window shows and the operator typed, or that it is shut, and what is stored: the
     /// failure changes none of it.
     std::function<Texts(EveryUse&)> state;
@@ -173,6 +194,7 @@ std::vector<Use> EveryUse::uses() {
                  self.list.click("cb_4");
              },
          .told = {delete_question, "删除失败!"},
+         .explanation = lost_in_write,
          .state = [](EveryUse& self) { return self.listed(); },
          .told_again = {delete_question},
          .state_again = {"20240306-0001 李娜", "1"}},
@@ -185,6 +207,7 @@ std::vector<Use> EveryUse::uses() {
              },
          .act = [](EveryUse& self) { self.staff.click("cb_3"); },
          .told = {"保存失败!"},
+         .explanation = lost_in_write,
          .state =
              [](EveryUse& self) {
                  return Texts{self.staff_rows.rows().back(),
@@ -231,9 +254,12 @@ TEST_P(EveryUse, FailsWhereTheConnectionWasLostAndWorksAtTheNextTry) {
     EXPECT_EQ(server::end_sessions(), 1);
 
     use.act(*this);
-    const Told told = told_of(take_boxes());
+    const std::vector<MessageBox> boxes = take_boxes();
+    const Told told = told_of(boxes);
     EXPECT_EQ(told.texts, use.told);
     EXPECT_EQ(told.explained_at, std::vector{use.told.size()}) << "by the failure alone";
+    if (!boxes.empty())
+        expect_explained(boxes.back(), use.explanation);
     EXPECT_FALSE(sqlca.in_transaction());
     EXPECT_EQ(use.state(*this), before);
 

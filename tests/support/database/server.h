@@ -15,4 +15,10 @@ void stop();
 /// Starts it again on the same port, and waits until it takes connections.
 void start();
 
+/// Ends the other sessions as `end_sessions` does, then begins to stop the server as an
+/// administrator who lets the sessions finish. A session of its own keeps it shutting down until
+/// `stop`, and meanwhile it refuses every new connection as one that it cannot take now. Only
+/// tests that run alone may do this.
+void shut_down();
+
 } // namespace velquist::test::server
